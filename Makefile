@@ -1,0 +1,33 @@
+# Two commands do all the set-up on a fresh machine:
+#   make run    builds everything and runs FENK on the bundled sample listing
+#   make test   builds everything and runs every test
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+JOBS ?= 2
+
+.PHONY: all configure run test test-sanitize bench clean
+
+all: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+configure:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+run: all
+	mkdir -p $(BUILD)/run
+	cd $(BUILD)/run && ../formatter/fenk ../../data/sample.cd
+	@echo "The converted list is $(BUILD)/run/sample.FNK"
+
+test: all
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-sanitize:
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFENK_SANITIZE=ON >/dev/null
+	cmake --build $(ASAN_BUILD) -j$(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+bench: all
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)

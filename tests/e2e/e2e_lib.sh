@@ -1,0 +1,60 @@
+# Helpers for end-to-end runs in tmux. Each script sources this file.
+set -eu
+
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/fenk-e2e-XXXXXX")
+E2E_SESSION="e2e-$$"
+export TMUX_TMPDIR="$E2E_DIR"
+
+e2e_cleanup() {
+    tmux kill-server 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "---- screen ----" >&2
+    tmux capture-pane -p -t "$E2E_SESSION" >&2 2>/dev/null || true
+    exit 1
+}
+
+# start_in DIR COMMAND...: runs the command in an 80x25 terminal in DIR.
+start_in() {
+    dir=$1
+    shift
+    tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$dir" "$@"
+}
+
+screen() { tmux capture-pane -p -t "$E2E_SESSION"; }
+
+send() { tmux send-keys -t "$E2E_SESSION" "$@"; }
+
+# wait_for TEXT [SECONDS]: waits until the screen shows TEXT.
+wait_for() {
+    text=$1
+    limit=${2:-10}
+    i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if screen 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    fail "the screen never showed: $text"
+}
+
+# wait_gone TEXT [SECONDS]
+wait_gone() {
+    text=$1
+    limit=${2:-10}
+    i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if ! screen 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    fail "the screen still shows: $text"
+}
+
+# wait_exit: waits until the program in the session has ended (the pane is dead
+# or the session gone).
+session_alive() { tmux has-session -t "$E2E_SESSION" 2>/dev/null; }

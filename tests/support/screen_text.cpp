@@ -1,0 +1,32 @@
+#include "support/screen_text.h"
+
+#include "platform/keyboard.h"
+#include "platform/mouse.h"
+#include "platform/text_screen.h"
+#include "platform/window_kit/pending_keys.h"
+#include "platform/window_kit/text_output.h"
+#include "platform/window_kit/windows.h"
+
+namespace testing_support {
+
+std::string screen_text(int row, int col, int count) {
+    std::string s;
+    for (int c = col; c < col + count && c < plat::screen_cols; ++c)
+        s += static_cast<char>(plat::get_cell(row, c).ch);
+    return s;
+}
+
+std::string screen_row(int row) { return screen_text(row, 0, plat::screen_cols); }
+
+std::uint8_t screen_attr(int row, int col) { return plat::get_cell(row, col).attr; }
+
+void reset_platform() {
+    plat::reset_screen();
+    plat::reset_keyboard();
+    plat::reset_mouse();
+    kit::reset_windows();
+    kit::reset_text_output();
+    kit::clear_pending_keys();
+}
+
+}  // namespace testing_support
