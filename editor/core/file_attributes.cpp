@@ -1,0 +1,45 @@
+#include "editor/core/file_attributes.h"
+
+#include <cstdint>
+
+#include "editor/core/console.h"
+#include "editor/core/messages.h"
+#include "platform/dos_attributes.h"
+
+namespace jex {
+
+namespace {
+constexpr int read_only_bit = 0x01;
+constexpr int archive_only = 0x20;
+}  // namespace
+
+int get_attributes(const char* name, int* attributes) {
+    std::uint16_t a = 0;
+    int error = plat::get_file_attributes(name, &a);
+    if (error == 0) *attributes = a;
+    return error;
+}
+
+int set_attributes(const char* name, int attributes) {
+    return plat::set_file_attributes(name, static_cast<std::uint16_t>(attributes));
+}
+
+int file_exists(const char* name) {
+    int attributes = 0;
+    return get_attributes(name, &attributes) == 0 ? 0 : -1;
+}
+
+int check_write_protect(const char* name, int row) {
+    int attributes = 0;
+    if (get_attributes(name, &attributes) != 0) return -1;
+    if ((attributes & read_only_bit) == 0) return 0;
+    saved_row under;
+    save_row(row, under);
+    show_prompt("File is write protected! Overwrite anyway? (y/n): ", row);
+    int result = -1;
+    if (ask_yes_no() == answer_yes && set_attributes(name, archive_only) == 0) result = 0;
+    restore_row(row, under);
+    return result;
+}
+
+}  // namespace jex

@@ -1,0 +1,17 @@
+// The DOS attribute services the file commands use: does a file exist, may
+// it be overwritten, and its attribute word (0x01 read-only, 0x02 hidden,
+// 0x04 system, 0x20 archive).
+#pragma once
+
+namespace jex {
+
+// 0 when the file's attributes can be read, -1 otherwise.
+int file_exists(const char* name);
+// 0 go ahead; -1 do not write. A read-only file asks "File is write
+// protected! Overwrite anyway? (y/n): " on `row`; yes makes it writable.
+int check_write_protect(const char* name, int row);
+// 0 or the DOS error code.
+int get_attributes(const char* name, int* attributes);
+int set_attributes(const char* name, int attributes);
+
+}  // namespace jex

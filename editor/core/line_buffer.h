@@ -1,0 +1,21 @@
+// The line buffer: the cursor line is copied out of the pool before it is
+// edited and stored back, in one move of the text behind it, when the cursor
+// leaves it; and the stack of deleted lines that undelete takes back.
+#pragma once
+#include "editor/core/records.h"
+
+namespace jex {
+
+// Copies the line at `line` into the line buffer (its LF too); a line of 255
+// bytes or more keeps its first 255 and warns on `row`. Does nothing while a
+// line is buffered.
+void load_line_buffer(pool_pos line, int row);
+// Stores the buffer back over `line` in w's file, trimming trailing blanks
+// when trim is 1 and trim_trailing is on, and repairs every position behind
+// it. Does nothing when no line is buffered.
+void store_line_buffer(pool_pos line, window_info* w, int trim);
+// Pushes a copy of the line at `line` (pool or buffer) on the undelete stack;
+// when it is full the oldest line is dropped.
+void push_undelete(const char* line);
+
+}  // namespace jex

@@ -1,0 +1,67 @@
+#include "editor/core/main_loop.h"
+
+#include "editor/core/command_table.h"
+#include "editor/core/console.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/key_codes.h"
+#include "editor/core/screen_drawing.h"
+#include "editor/core/window_header.h"
+
+namespace jex {
+
+namespace {
+
+constexpr int indicator_col = 67;
+
+void redraw_other_window(window_info* v) {
+    if (!v->visible) return;
+    int r = v->file->redraw;
+    if (r == redraw_others || r == redraw_all) {
+        redraw_window(v);
+        show_line_count(v);
+    }
+    show_modified_mark(v);
+}
+
+}  // namespace
+
+void show_search_indicator(int index, std::uint8_t attr) {
+    static const char* const texts[] = {"          ", "wrapped...", "searching "};
+    if (index < 0 || index > 2) index = 0;
+    put_text(texts[index], state.status_row, indicator_col, attr);
+}
+
+void run_editor() {
+    while (state.quit_requested != 1 && state.current_window) {
+        window_info* w = state.current_window;
+
+        // The other windows, nearest first, alternately before and after w.
+        for (window_info *before = w->prev, *after = w->next; before || after;) {
+            if (before) {
+                redraw_other_window(before);
+                before = before->prev;
+            }
+            if (after) {
+                redraw_other_window(after);
+                after = after->next;
+            }
+        }
+        if (w->file->redraw == redraw_current || w->file->redraw == redraw_all) redraw_window(w);
+        for (file_info* f = state.file_list; f; f = f->next) f->redraw = redraw_none;
+
+        set_cursor(w->screen_col, w->cursor_row);
+        show_cursor_position(w);
+
+        state.key = read_key();
+        state.command = key_to_command(state.key);
+        if (state.indicator_shown == 1) {
+            state.indicator_shown = 0;
+            show_search_indicator(indicator_blank, state.status_colour);
+        }
+        if (state.command >= 0 && state.command < command_count) command_table[state.command](w);
+    }
+    clear_screen();
+    set_cursor(0, 0);
+}
+
+}  // namespace jex

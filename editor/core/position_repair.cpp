@@ -1,0 +1,97 @@
+#include "editor/core/position_repair.h"
+
+#include "editor/core/editor_state.h"
+#include "editor/core/line_walking.h"
+
+namespace jex {
+
+namespace {
+
+void clamp_to_start(window_info* v) {
+    v->line = v->file->text_start;
+    v->line_number = 1;
+    v->cursor_row = v->top_row;
+}
+
+// The file's last counted line, or its first line when it has none (then the
+// end-of-file line, or a partial last line, is line 1).
+void clamp_to_end(window_info* v) {
+    file_info* f = v->file;
+    pool_pos mark = f->file_end - 1;
+    pool_pos last = prev_line(mark);
+    // A partial last line stands between the last LF and the mark: the last
+    // counted line is the one before it.
+    if (last && mark[-1] != line_end) last = prev_line(last);
+    if (f->line_count > 0 && last) {
+        v->line = last;
+        v->line_number = f->line_count;
+    } else {
+        v->line = f->text_start;
+        v->line_number = 1;
+    }
+}
+
+}  // namespace
+
+void fix_file_positions(file_info* f, pool_count delta) {
+    pool_pos changed = f->text_start;
+    for (file_info* g = state.file_list; g; g = g->next) {
+        if (g->text_start == changed) {
+            g->file_end += delta;
+        } else if (g->text_start > changed) {
+            g->text_start += delta;
+            g->file_end += delta;
+        }
+    }
+}
+
+void fix_window_positions(const window_info* w, pool_count delta) {
+    const file_info* f = w->file;
+    for (window_info* v = state.window_list; v; v = v->next) {
+        if (v == w) continue;
+        if (v->file == f) {
+            if (v->line_number > w->line_number) v->line += delta;
+        } else if (v->file->text_start > f->text_start) {
+            v->line += delta;
+        }
+    }
+}
+
+void reanchor_windows(const window_info* w, long n) {
+    file_info* f = w->file;
+    for (window_info* v = state.window_list; v; v = v->next) {
+        if (v == w || v->file != f) continue;
+        bool clamped = false;
+        if (v->line >= f->file_end) {
+            clamp_to_end(v);
+            clamped = true;
+        } else if (v->line < f->text_start) {
+            clamp_to_start(v);
+            clamped = true;
+        } else if (v->line_number > w->line_number && n != 0) {
+            pool_pos p = v->line;
+            if (n < 0) {
+                for (long i = 0; i < -n && p; ++i) p = next_line(p);
+                if (p) v->line = p;
+                else {
+                    clamp_to_end(v);
+                    clamped = true;
+                }
+            } else {
+                for (long i = 0; i < n && p; ++i) p = prev_line(p);
+                if (p) v->line = p;
+                else {
+                    clamp_to_start(v);
+                    clamped = true;
+                }
+            }
+        }
+        if (clamped) {
+            if (v->cursor_row - v->top_row + 1 > v->line_number)
+                v->cursor_row = v->top_row + static_cast<int>(v->line_number) - 1;
+            f->redraw = redraw_others;
+        }
+    }
+}
+
+}  // namespace jex
