@@ -1,0 +1,173 @@
+// Timing of the movement commands on a large file: a 200 MB text in the pool
+// shown in a 22-row window; go to the end of the file, page up 1000 times,
+// go to the top, page down 1000 times. Each page is drawn as the main loop
+// would draw it before the next key.
+// Usage: jex_movement_bench [directory for the file] [size in MB] [rounds]
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/commands/page_moves.h"
+#include "editor/core/console.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/file_loading.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/screen_drawing.h"
+#include "editor/core/text_pool.h"
+#include "platform/backend.h"
+#include "platform/headless_backend.h"
+
+namespace {
+
+using namespace jex;
+using clock_type = std::chrono::steady_clock;
+
+constexpr int pages = 1000;
+
+double seconds_since(clock_type::time_point start) {
+    return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+void make_text_file(const std::string& path, std::size_t bytes) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
+    std::string line;
+    std::size_t written = 0;
+    unsigned seed = 12345;
+    while (written < bytes) {
+        seed = seed * 1103515245u + 12345u;
+        std::size_t n = (seed >> 16) % 110;
+        line.assign(words, n < sizeof words - 1 ? n : sizeof words - 1);
+        line += "\r\n";
+        std::fwrite(line.data(), 1, line.size(), out);
+        written += line.size();
+    }
+    std::fclose(out);
+}
+
+// The one command as the main loop runs it: the command, then the redraw it
+// asked for.
+void run(void (*command)(window_info*), int number, window_info* w) {
+    state.command = number;
+    command(w);
+    if (w->file->redraw != redraw_none) {
+        redraw_window(w);
+        w->file->redraw = redraw_none;
+    }
+}
+
+struct round_times {
+    double end_of_file, pages_up, top_of_file, pages_down;
+    long end_line, line_after_up, line_after_down;
+};
+
+round_times measure(window_info* w) {
+    round_times t{};
+    w->line = w->file->text_start;
+    w->line_number = 1;
+    w->cursor_row = w->top_row;
+
+    auto start = clock_type::now();
+    run(end_of_file, 15, w);
+    t.end_of_file = seconds_since(start);
+    t.end_line = w->line_number;
+
+    start = clock_type::now();
+    for (int i = 0; i < pages; ++i) run(page_up, 14, w);
+    t.pages_up = seconds_since(start);
+    t.line_after_up = w->line_number;
+
+    start = clock_type::now();
+    run(top_of_file, 16, w);
+    t.top_of_file = seconds_since(start);
+
+    start = clock_type::now();
+    for (int i = 0; i < pages; ++i) run(page_down, 13, w);
+    t.pages_down = seconds_since(start);
+    t.line_after_down = w->line_number;
+    return t;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dir = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    std::size_t mb = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
+    int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (rounds < 1) rounds = 1;
+    std::string source = dir + "/jex_movement_bench.txt";
+    make_text_file(source, mb << 20);
+
+    plat::headless_backend backend;
+    plat::set_backend(&backend);
+    init_screen();
+    allocate_pool();
+    start_pool_text();
+    if (load_at_text_end(source.c_str()) != 0) {
+        std::fprintf(stderr, "load failed\n");
+        return 1;
+    }
+    unlink(source.c_str());
+
+    auto* f = new file_info{};
+    f->name = source;
+    f->text_start = state.text_end;
+    *state.load_end = eof_mark;
+    state.text_end = f->file_end = state.load_end + 1;
+    state.file_list = state.current_file = f;
+    state.file_count = 1;
+    for (pool_pos p = f->text_start; (p = next_line(p)) != nullptr;) ++f->line_count;
+
+    auto* w = new window_info{};
+    w->file = f;
+    w->top_row = 1;
+    w->bottom_row = 22;
+    w->page_lines = w->bottom_row - w->top_row - state.page_overlap + 1;
+    w->visible = 1;
+    w->letter = 'a';
+    state.window_list = state.current_window = w;
+    f->window_count = state.window_count = 1;
+
+    std::vector<round_times> all;
+    for (int i = 0; i < rounds; ++i) all.push_back(measure(w));
+
+    auto row = [&](const char* name, double round_times::*field, int count) {
+        std::vector<double> v;
+        for (const round_times& t : all) v.push_back(t.*field * 1e3);
+        double med = median(v);
+        std::printf("%-28s median %9.3f ms  best %9.3f ms", name, med, *std::min_element(v.begin(), v.end()));
+        if (count > 1) std::printf("   %7.2f us per key", med * 1e3 / count);
+        std::printf("\n");
+    };
+    const round_times& last = all.back();
+    std::printf("text: %zu MB, %ld lines; window of %d rows, pages of %d lines; %d rounds\n", mb, f->line_count,
+                w->bottom_row - w->top_row + 1, w->page_lines, rounds);
+    row("end of file (Ctrl-PgDn)", &round_times::end_of_file, 1);
+    row("1000 x page up (PgUp)", &round_times::pages_up, pages);
+    row("top of file (Ctrl-PgUp)", &round_times::top_of_file, 1);
+    row("1000 x page down (PgDn)", &round_times::pages_down, pages);
+    std::printf("lines reached: end %ld, after the pages up %ld, after the pages down %ld\n", last.end_line,
+                last.line_after_up, last.line_after_down);
+    // The cursor keeps its top row: the end-of-file line lands 21 rows below it.
+    bool right = last.end_line == f->line_count + 1 - 21 && last.line_after_up == last.end_line - 21L * pages &&
+                 last.line_after_down == 1 + 21L * pages;
+    if (!right) {
+        std::fprintf(stderr, "the moves reached the wrong lines\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+#include "editor/commands/cursor_sync.h"
+
+#include "editor/core/command_table.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/window_header.h"
+
+namespace jex {
+
+namespace {
+
+// Only the movement and scroll commands are replayed: they change no text.
+bool is_movement_command(int command) { return (command >= 3 && command <= 20) || (command >= 22 && command <= 29); }
+
+}  // namespace
+
+void sync_cursor(window_info* w) {
+    if (modes.cursor_sync == 0 || modes.sync_ready != 1) return;
+    if (!is_movement_command(state.command)) return;
+    modes.sync_ready = 0;
+    const command_routine routine = command_table[state.command];
+    for (window_info* v = state.window_list; v; v = v->next) {
+        if (v == w || !v->visible) continue;
+        routine(v);
+        show_cursor_position(v);
+    }
+    modes.sync_ready = 1;
+    for (file_info* f = state.file_list; f; f = f->next)
+        if (f->redraw != redraw_none) f->redraw = redraw_all;
+}
+
+}  // namespace jex

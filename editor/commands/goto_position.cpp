@@ -1,0 +1,58 @@
+#include "editor/commands/goto_position.h"
+
+#include "editor/commands/movement_support.h"
+#include "editor/commands/window_moves.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/screen_drawing.h"
+
+namespace jex {
+
+namespace {
+
+constexpr int center_window_command = 23;
+
+// The repeat and replace commands whose finds centre a line that lands on
+// the window's edge after a scroll: F5, F6 and the two replaces.
+bool centres_after_scroll(int command) { return command == 66 || command == 68 || command == 70 || command == 71; }
+
+pool_pos start_of_line_holding(pool_pos pos) {
+    if (pos[-1] == line_end || pos[-1] == eof_mark) return pos;
+    return prev_line(pos);
+}
+
+}  // namespace
+
+void goto_position(window_info* w, pool_pos pos) {
+    const pool_pos target = start_of_line_holding(pos);
+    const int col = static_cast<int>(pos - target);
+    long d = 0;
+    if (target > w->line) {
+        for (pool_pos p = w->line; p != target; p = next_line(p)) ++d;
+        if (w->cursor_row + d <= w->bottom_row)
+            w->cursor_row += static_cast<int>(d);
+        else
+            request_window_redraw(w);  // the target line takes the cursor's row
+        w->line_number += d;
+    } else if (target < w->line) {
+        for (pool_pos p = w->line; p != target; p = prev_line(p)) ++d;
+        if (w->cursor_row - d >= w->top_row)
+            w->cursor_row -= static_cast<int>(d);
+        else
+            request_window_redraw(w);
+        w->line_number -= d;
+        if (row_index(w) > w->line_number) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
+    }
+    w->line = target;
+
+    const bool on_edge = w->cursor_row == w->top_row || w->cursor_row == w->bottom_row;
+    if ((w->file->redraw & redraw_current) && on_edge && centres_after_scroll(state.command)) {
+        const int command = state.command;
+        state.command = center_window_command;
+        center_window(w);
+        state.command = command;
+    }
+    set_cursor_column(w, col, col);
+}
+
+}  // namespace jex
