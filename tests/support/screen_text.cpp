@@ -3,6 +3,8 @@
 #include "platform/keyboard.h"
 #include "platform/mouse.h"
 #include "platform/text_screen.h"
+#include "platform/window_kit/kit_input.h"
+#include "platform/window_kit/menus.h"
 #include "platform/window_kit/pending_keys.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
@@ -27,6 +29,8 @@ void reset_platform() {
     kit::reset_windows();
     kit::reset_text_output();
     kit::clear_pending_keys();
+    kit::reset_kit_input();
+    kit::reset_menus();
 }
 
 }  // namespace testing_support

@@ -101,12 +101,12 @@ TEST_F(line_buffer_test, a_grown_line_shortens_the_free_space_shown) {
     EXPECT_EQ(cells(state.status_row, 12, 12), "mem=" + std::to_string(free_before - 12) + std::string(8 - std::to_string(free_before - 12).size(), ' '));
 }
 
-class small_pool_test : public editor_test {
+class line_buffer_small_pool_test : public editor_test {
 protected:
-    small_pool_test() : editor_test(4096) {}
+    line_buffer_small_pool_test() : editor_test(4096) {}
 };
 
-TEST_F(small_pool_test, growth_beyond_the_free_space_truncates_the_line_but_keeps_its_end) {
+TEST_F(line_buffer_small_pool_test, growth_beyond_the_free_space_truncates_the_line_but_keeps_its_end) {
     file_info* f = add_file(std::string(4000, 'a') + "\nedit me\nlast\n");
     window_info* w = add_window(f, 1, 10);
     go_to_line(w, 2, 2);
@@ -125,7 +125,7 @@ TEST_F(small_pool_test, growth_beyond_the_free_space_truncates_the_line_but_keep
     EXPECT_TRUE(records_consistent());
 }
 
-TEST_F(small_pool_test, growth_that_just_fits_gives_no_warning) {
+TEST_F(line_buffer_small_pool_test, growth_that_just_fits_gives_no_warning) {
     file_info* f = add_file(std::string(4000, 'a') + "\nx\n");
     window_info* w = add_window(f, 1, 10);
     go_to_line(w, 2, 2);

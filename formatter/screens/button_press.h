@@ -1,0 +1,6 @@
+// The Help and Disk buttons of the main screen, drawn pressed for a moment
+// and raised again.
+#pragma once
+
+void press_help_button();
+void press_disk_button();

@@ -1,0 +1,49 @@
+#include "formatter/screens/disk_command.h"
+
+#include "formatter/conversion/fenk_globals.h"
+#include "formatter/conversion/main_screen.h"
+#include "formatter/conversion/start_up.h"
+#include "formatter/screens/button_press.h"
+#include "formatter/screens/fenk_pause.h"
+#include "platform/dos_drives.h"
+#include "platform/window_kit/mouse_support.h"
+#include "platform/window_kit/text_output.h"
+
+void step_to_next_drive() {
+    const int slots = static_cast<int>(fenk.drive_list.size());
+    for (int n = 1; n <= slots; ++n) {
+        int i = (fenk.current_drive_index + n) % slots;
+        if (fenk.drive_list[static_cast<std::size_t>(i)].empty()) continue;
+        fenk.current_drive_index = i;
+        // A drive that was there at start-up stays chosen even when it
+        // cannot be entered now; the picker then finds nothing on it.
+        plat::set_current_drive(i + 1);
+        fenk.drive_indicator = fenk.drive_list[static_cast<std::size_t>(i)];
+        rebuild_pick_spec();
+        return;
+    }
+}
+
+void disk_command() {
+    step_to_next_drive();
+    int colour = kit::text_colour();
+    int background = kit::text_background();
+    kit::mouse_hide();
+    press_disk_button();
+    draw_drive_indicator();
+    kit::set_text_colour(colour);
+    kit::set_text_background(background);
+    kit::mouse_show();
+}
+
+void drive_step() {
+    step_to_next_drive();
+    int colour = kit::text_colour();
+    int background = kit::text_background();
+    kit::mouse_hide();
+    fenk_pause(200);
+    draw_drive_indicator();
+    kit::set_text_colour(colour);
+    kit::set_text_background(background);
+    kit::mouse_show();
+}

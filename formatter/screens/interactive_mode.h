@@ -1,0 +1,6 @@
+// FENK without arguments: the main screen and the menu bar.
+#pragma once
+
+// Sets up the screen, draws the main screen and runs the menu bar until Exit
+// ends FENK; does not return.
+void run_interactive_mode();

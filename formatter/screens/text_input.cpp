@@ -1,0 +1,72 @@
+#include "formatter/screens/text_input.h"
+
+#include <cstdint>
+
+#include "formatter/screens/fenk_pause.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+#include "platform/window_kit/text_output.h"
+
+namespace {
+
+struct input_line {
+    int row, col;
+    std::string text;
+
+    int insertion_col() const { return col + static_cast<int>(text.size()); }
+
+    void delete_last() {
+        if (text.empty()) return;
+        // Blank the whole old text and the cursor cell after it, then write
+        // what is left.
+        kit::write_text(row, col, std::string(text.size() + 1, ' '));
+        text.pop_back();
+        kit::write_text(row, col, text);
+    }
+};
+
+}  // namespace
+
+std::string text_input(int max_chars, int row, int col, const char* cursor_text, int colour) {
+    int old_colour = kit::text_colour();
+    int old_background = kit::text_background();
+    std::uint16_t old_shape = plat::screen().cursor_shape;
+    kit::set_text_background(0);
+    plat::set_cursor_shape(plat::cursor_shape_hidden);
+    kit::set_text_colour(colour);
+
+    input_line in{row, col, {}};
+    for (;;) {
+        bool full = static_cast<int>(in.text.size()) >= max_chars;
+        if (full) {
+            kit::write_text(row, in.insertion_col(), cursor_text);  // stands still
+        } else {
+            while (!plat::kbhit()) {
+                kit::write_text(row, in.insertion_col(), cursor_text);
+                fenk_pause(80);
+                kit::write_text(row, in.insertion_col(), " ");
+                fenk_pause(80);
+            }
+        }
+        int c = plat::getch();
+        if (c == 0 || c == 0xE0) {
+            int code = plat::getch();
+            if (code == 0x53 || code == 0x4B) in.delete_last();  // Del, Left
+            continue;
+        }
+        if (c == '\r') break;
+        if (c == 8) {
+            in.delete_last();
+            continue;
+        }
+        if (full || c == '\t') continue;
+        in.text += static_cast<char>(c);
+        kit::write_text(row, col, in.text);
+    }
+
+    kit::write_text(row, in.insertion_col(), " ");
+    kit::set_text_colour(old_colour);
+    plat::set_cursor_shape(old_shape);
+    kit::set_text_background(old_background);
+    return in.text;
+}
