@@ -10,11 +10,17 @@ namespace plat {
 
 namespace {
 
-// How long one poll of an idle keyboard waits for input.
+// How long one poll of an idle keyboard waits for input: a few milliseconds,
+// and longer once nothing has arrived for a while, so that a program polling
+// in a loop costs next to no CPU. The headless backend always uses the short
+// wait, which keeps virtual time the same from run to run.
 constexpr int poll_wait_ms = 5;
+constexpr int idle_poll_wait_ms = 25;
+constexpr std::uint64_t idle_after_ms = 500;
 
 struct keyboard_state {
     std::deque<keystroke> queue;
+    std::uint64_t last_input_ms = 0;
     std::uint8_t last_shift = shift_num_lock;
     int getch_pending = -1;  // the scan code getch hands out after a 0 / 0xE0 prefix
 };
@@ -30,6 +36,7 @@ void pump_input(int timeout_ms, bool asking) {
     for (;;) {
         auto ev = current_backend().next_event(wait, asking);
         if (!ev) return;
+        kb.last_input_ms = current_backend().now_ms();
         if (ev->kind == input_event::type::key) {
             kb.queue.push_back(ev->key);
             return;
@@ -44,9 +51,15 @@ void pump_input(int timeout_ms, bool asking) {
     }
 }
 
+int idle_poll_wait() {
+    backend& b = current_backend();
+    if (b.headless()) return poll_wait_ms;
+    return b.now_ms() - kb.last_input_ms > idle_after_ms ? idle_poll_wait_ms : poll_wait_ms;
+}
+
 bool key_waiting() {
     if (!kb.queue.empty()) return true;
-    pump_input(poll_wait_ms, true);
+    pump_input(idle_poll_wait(), true);
     return !kb.queue.empty();
 }
 

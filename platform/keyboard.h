@@ -27,6 +27,8 @@ int getch();
 // Shows the screen if it changed, takes what input has arrived, and waits up to
 // timeout_ms when nothing is pending. Used by every polling call.
 void pump_input(int timeout_ms, bool asking);
+// How long a poll of an idle program waits for input.
+int idle_poll_wait();
 
 // Whether a keystroke is already queued, without taking new input.
 bool kbhit_no_wait();

@@ -41,7 +41,7 @@ void mouse_move(int row, int col) {
 }
 
 mouse_status mouse_read() {
-    pump_input(5, true);
+    pump_input(idle_poll_wait(), true);
     return {m.buttons, m.row, m.col};
 }
 

@@ -1,0 +1,58 @@
+#include "formatter/conversion/command_line.h"
+
+#include <string>
+
+#include "formatter/conversion/fenk_globals.h"
+#include "formatter/conversion/session_defaults.h"
+#include "formatter/conversion/text_helpers.h"
+
+std::int16_t read_switch_number(std::string_view value) {
+    std::size_t i = 0;
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    // Unsigned arithmetic wraps, keeping the low 16 bits right however long
+    // the digit string is.
+    std::uint64_t number = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
+        number = number * 10 + static_cast<std::uint64_t>(value[i] - '0');
+    if (negative) number = 0 - number;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
+}
+
+namespace {
+
+void apply_switch(char letter, std::string_view value) {
+    switch (letter) {
+        case 's': session_defaults.Delete_Start = read_switch_number(value); break;
+        case 'c': session_defaults.Delete_Count = read_switch_number(value); break;
+        case 'e':
+            session_defaults.Write_Mask.clear();
+            if (value.find('.') == std::string_view::npos) session_defaults.Write_Mask += '.';
+            session_defaults.Write_Mask.append(value);
+            break;
+        case 'h':
+            session_defaults.header_bias =
+                static_cast<std::int16_t>(-static_cast<int>(read_switch_number(value)));
+            break;
+        case 'n': session_defaults.No_Delete = 1; break;
+        case 'p': session_defaults.Write_Path = std::string(value); break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void parse_command_line(int argc, char** argv) {
+    if (argc < 2 || !argv || !argv[1]) return;
+    fenk.current_listing = with_dot(argv[1]);
+    // Arguments 0 and 1 are the program and the listing, whatever they look
+    // like: an absolute path begins with "/" too.
+    for (int i = 2; i < argc && argv[i]; ++i) {
+        std::string_view arg = argv[i];
+        if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) continue;
+        char letter = arg[1];
+        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
+        apply_switch(letter, arg.substr(2));
+    }
+}

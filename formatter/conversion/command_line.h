@@ -1,0 +1,14 @@
+// FENK's command line: FENK filename.ext [/s] [/c] [/e] [/h] [/n] [/p]
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+// Sets the current listing from argument 1 (a "." appended when its file name
+// has none) and applies the switches, the arguments from index 2 on that begin
+// with "/" or "-", to session_defaults in order. Reports nothing.
+void parse_command_line(int argc, char** argv);
+
+// A switch value as a number: blanks and tabs skipped, one optional sign,
+// decimal digits up to the first other character (none reads as 0), held as
+// a 16-bit int holds it.
+std::int16_t read_switch_number(std::string_view value);

@@ -1,0 +1,76 @@
+#include "formatter/conversion/conversion_failures.h"
+
+#include "formatter/conversion/fenk_exit.h"
+#include "formatter/conversion/fenk_globals.h"
+#include "platform/frame.h"
+#include "platform/keyboard.h"
+#include "platform/text_screen.h"
+#include "platform/unique_fd.h"
+#include "platform/window_kit/windows.h"
+
+namespace {
+
+void to_standard_error(std::string_view text, bool add_line_end) {
+    plat::write_fully(2, text.data(), text.size());
+    if (add_line_end) plat::write_fully(2, "\n", 1);
+}
+
+// The console's teletype output: characters at the cursor in the attribute
+// the cells already have, "\n" to the start of the next row, scrolling the
+// whole screen at the bottom.
+void write_at_cursor(std::string_view text) {
+    auto& s = plat::screen();
+    int row = s.cursor_row, col = s.cursor_col;
+    auto next_row = [&] {
+        col = 0;
+        if (++row >= plat::screen_rows) {
+            plat::scroll_rect_up(0, 0, plat::screen_rows - 1, plat::screen_cols - 1, 1, 0x07);
+            row = plat::screen_rows - 1;
+        }
+    };
+    for (char c : text) {
+        if (c == '\n') {
+            next_row();
+        } else if (c == '\r') {
+            col = 0;
+        } else {
+            plat::put_cell(row, col, static_cast<std::uint8_t>(c), plat::get_cell(row, col).attr);
+            if (++col >= plat::screen_cols) next_row();
+        }
+    }
+    plat::set_cursor_position(row, col);
+    plat::present_now();
+}
+
+}  // namespace
+
+void show_console_text(std::string_view text) {
+    if (fenk.drawing)
+        write_at_cursor(text);
+    else
+        to_standard_error(text, false);
+}
+
+void show_failure_window(std::string_view text) {
+    if (!fenk.drawing) {
+        to_standard_error(text, true);
+        return;
+    }
+    kit::open_window(10, 5, 12, 75, 0, 0x4E, 0x4E);
+    kit::print_text(text);
+    plat::read_keystroke();
+    kit::close_window();
+    kit::show_cursor();
+}
+
+void show_listing_not_found(const std::string& name) {
+    std::string text = " " + name + " - File not found";
+    if (!fenk.drawing) {
+        to_standard_error(text, true);
+        return;
+    }
+    kit::open_window(10, 25, 12, 55, 0, 0x4E, 0x4F);
+    kit::print_text(text);
+    plat::read_keystroke();
+    fenk_exit();
+}

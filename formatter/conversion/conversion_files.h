@@ -1,0 +1,45 @@
+// The files of a conversion: the listing, the work files "amain.fnk" and
+// "adesc.fnk" in the current directory, and the output file, with the checks
+// that keep the output from landing on the listing or on a work file.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/unique_fd.h"
+
+inline constexpr const char* amain_name = "amain.fnk";
+inline constexpr const char* adesc_name = "adesc.fnk";
+
+// Which file a descriptor or path is (device and inode).
+struct file_id {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool known = false;
+    bool same_as(const file_id& o) const { return known && o.known && dev == o.dev && ino == o.ino; }
+};
+file_id id_of(int fd);
+file_id id_of(const std::string& path, bool follow_links);
+
+// Opens the listing for reading. A name ending in a "." that was added to a
+// name without one also finds the file without it (on DOS both are one file).
+// A directory cannot be opened as a listing.
+plat::unique_fd open_listing(const std::string& name);
+
+// Creates a work file afresh: what stands under its name (a file, a link) is
+// removed, and the new file is made without following symbolic links.
+plat::unique_fd create_work_file(const char* name);
+// Opens a work file again for reading, without following symbolic links; it
+// must still be the file created in the first pass.
+plat::unique_fd reopen_work_file(const char* name, const file_id& created);
+
+enum class output_clash { none, listing_is_work_file, output_is_listing, output_is_work_file };
+// Checks, before anything is written, that the listing is not a work file and
+// that the output path names neither the listing nor a work file.
+output_clash check_conversion_files(const std::string& output_path, const file_id& listing);
+
+enum class output_result { ok, cannot_create, output_is_listing, output_is_work_file };
+// Creates the output file (replacing a file of that name) unless it turns out
+// to be the listing or a work file, which are left untouched.
+output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
+                                 const file_id& adesc, plat::unique_fd& out);

@@ -1,0 +1,134 @@
+#include "formatter/conversion/convert_listing.h"
+
+#include <unistd.h>
+
+#include "formatter/conversion/continuation_table.h"
+#include "formatter/conversion/conversion_failures.h"
+#include "formatter/conversion/conversion_files.h"
+#include "formatter/conversion/conversion_passes.h"
+#include "formatter/conversion/conversion_progress.h"
+#include "formatter/conversion/fenk_globals.h"
+#include "formatter/conversion/session_defaults.h"
+#include "formatter/conversion/text_file_writer.h"
+#include "formatter/conversion/text_helpers.h"
+#include "formatter/conversion/text_line_reader.h"
+
+namespace {
+
+constexpr std::int64_t failed = -1;
+bool conversion_failed = false;
+
+void report(pass_status status) {
+    switch (status) {
+        case pass_status::ok: break;
+        case pass_status::listing_read_error: show_console_text(failure_text::listing_read); break;
+        case pass_status::amain_write_error: show_console_text(failure_text::amain_write); break;
+        case pass_status::adesc_write_error: show_console_text(failure_text::adesc_write); break;
+        case pass_status::amain_read_error: show_console_text(failure_text::amain_read); break;
+        case pass_status::adesc_read_error: show_console_text(failure_text::adesc_read); break;
+        case pass_status::output_write_error: show_failure_window(failure_text::new_write); break;
+    }
+}
+
+bool refused(output_clash clash) {
+    switch (clash) {
+        case output_clash::none: return false;
+        case output_clash::listing_is_work_file: show_failure_window(failure_text::listing_is_work_file); break;
+        case output_clash::output_is_listing: show_failure_window(failure_text::output_is_listing); break;
+        case output_clash::output_is_work_file: show_failure_window(failure_text::output_is_work_file); break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool last_conversion_failed() { return conversion_failed; }
+
+std::int64_t convert_listing(const std::string& listing_name) {
+    conversion_failed = true;  // until the end is reached
+    const run_settings& settings = session_defaults;
+    std::string name = with_dot(listing_name);
+
+    plat::unique_fd listing = open_listing(name);
+    if (!listing) {
+        show_listing_not_found(name);  // when drawing, FENK ends here
+        return failed;
+    }
+    file_id listing_id = id_of(listing.get());
+    std::string output_path = output_file_path(settings.Write_Path, name, settings.Write_Mask);
+    if (refused(check_conversion_files(output_path, listing_id))) return failed;
+
+    conversion_progress progress(fenk.drawing);
+    continuation_table table(settings.header_bias);
+    std::int64_t counter = settings.header_bias;
+    std::uint64_t entries = 0;
+    file_id amain_id, adesc_id;
+    {
+        plat::unique_fd amain = create_work_file(amain_name);
+        if (!amain) {
+            show_console_text(failure_text::amain_write);
+            return failed;
+        }
+        plat::unique_fd adesc = create_work_file(adesc_name);
+        if (!adesc) {
+            show_console_text(failure_text::adesc_write);
+            return failed;
+        }
+        amain_id = id_of(amain.get());
+        adesc_id = id_of(adesc.get());
+        text_line_reader in(listing.get());
+        text_file_writer amain_out(amain.get());
+        text_file_writer adesc_out(adesc.get());
+        pass_status status =
+            split_listing(in, amain_out, amain.get(), adesc_out, table, progress, counter, entries);
+        if (status == pass_status::ok && amain.close() != 0) status = pass_status::amain_write_error;
+        if (status == pass_status::ok && adesc.close() != 0) status = pass_status::adesc_write_error;
+        listing.reset();
+        if (status != pass_status::ok) {
+            report(status);
+            return failed;
+        }
+    }
+    progress.end_of_pass();
+
+    plat::unique_fd output;
+    switch (create_output_file(output_path, listing_id, amain_id, adesc_id, output)) {
+        case output_result::ok: break;
+        case output_result::cannot_create: show_failure_window(failure_text::new_write); return failed;
+        case output_result::output_is_listing: refused(output_clash::output_is_listing); return failed;
+        case output_result::output_is_work_file: refused(output_clash::output_is_work_file); return failed;
+    }
+    plat::unique_fd amain = reopen_work_file(amain_name, amain_id);
+    if (!amain) {
+        show_console_text(failure_text::amain_read);
+        return failed;
+    }
+    plat::unique_fd adesc = reopen_work_file(adesc_name, adesc_id);
+    if (!adesc) {
+        show_console_text(failure_text::adesc_read);
+        return failed;
+    }
+    if (!table.start_reading()) {
+        show_console_text(failure_text::adesc_read);
+        return failed;
+    }
+    pass_status status;
+    {
+        text_line_reader amain_in(amain.get(), text_line_reader::source::work_file);
+        text_line_reader adesc_in(adesc.get(), text_line_reader::source::work_file);
+        text_file_writer out(output.get());
+        status = merge_work_files(amain_in, adesc_in, out, table, progress, settings);
+    }
+    progress.end_of_pass();
+    if (status == pass_status::ok && output.close() != 0) status = pass_status::output_write_error;
+    if (status != pass_status::ok) {
+        report(status);
+        return failed;
+    }
+    amain.reset();
+    adesc.reset();
+    ::unlink(amain_name);
+    ::unlink(adesc_name);
+    conversion_failed = false;
+    return static_cast<std::int64_t>(entries) + settings.header_bias;
+}

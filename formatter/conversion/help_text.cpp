@@ -1,0 +1,106 @@
+#include "formatter/conversion/help_text.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+#include <new>
+
+#include "platform/dos_paths.h"
+#include "platform/unique_fd.h"
+
+namespace {
+
+constexpr std::uint8_t built_in_key[] = {FENK_HELP_KEY_BYTES};
+static_assert(sizeof built_in_key == 41, "the help key has 41 bytes");
+constexpr bool key_has_no_zero() {
+    for (auto b : built_in_key)
+        if (b == 0) return false;
+    return true;
+}
+static_assert(key_has_no_zero(), "the help key holds no zero byte");
+
+constexpr std::size_t block_size = 32768;
+
+std::string program_directory() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    buf[n] = '\0';
+    return std::string(plat::directory_part(buf));
+}
+
+}  // namespace
+
+help_key_stream help_key_start() {
+    help_key_stream ks;
+    for (int k = 0; k < 41; ++k) ks.K[k] = built_in_key[k];
+    ks.i = 0;
+    return ks;
+}
+
+void scramble_help_bytes(help_key_stream& ks, std::uint8_t* bytes, std::size_t n) {
+    for (std::size_t at = 0; at < n; ++at) {
+        int i = ks.i;
+        unsigned t = (static_cast<unsigned>(ks.K[0]) * static_cast<unsigned>(i)) ^ ks.K[i];
+        bytes[at] = static_cast<std::uint8_t>(bytes[at] ^ (t & 0xFF));
+        std::uint8_t next = i == 40 ? ks.K[0] : ks.K[i + 1];
+        ks.K[i] = static_cast<std::uint8_t>(ks.K[i] + next);
+        if (ks.K[i] == 0) ks.K[i] = 1;
+        ks.i = i == 40 ? 0 : i + 1;
+    }
+}
+
+help_result unscramble_help_file(const std::string& help_path, const std::string& work_path) {
+    std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[block_size]);
+    if (!buffer) return help_result::no_memory;
+    plat::unique_fd in(open(help_path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!in) return help_result::help_not_found;
+    plat::unique_fd out(open(work_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!out) return help_result::cannot_write;
+    help_key_stream ks = help_key_start();
+    for (;;) {
+        ssize_t n = read(in.get(), buffer.get(), block_size);
+        if (n < 0) return help_result::help_not_found;
+        if (n == 0) break;
+        scramble_help_bytes(ks, buffer.get(), static_cast<std::size_t>(n));
+        if (!plat::write_fully(out.get(), buffer.get(), static_cast<std::size_t>(n)))
+            return help_result::cannot_write;
+    }
+    if (out.close() != 0) return help_result::cannot_write;
+    return help_result::ok;
+}
+
+help_result load_help_table(const std::string& work_path, std::vector<std::string>& table) {
+    plat::unique_fd in(open(work_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!in) return help_result::cannot_load;
+    std::string all;
+    char buf[8192];
+    for (;;) {
+        ssize_t n = read(in.get(), buf, sizeof buf);
+        if (n <= 0) break;
+        all.append(buf, static_cast<std::size_t>(n));
+    }
+    in.reset();
+    unlink(work_path.c_str());
+    table.clear();
+    std::size_t pos = 0;
+    // Lines past the table's 80 slots are left out; a last line without CR LF still counts.
+    while (pos < all.size() && static_cast<int>(table.size()) < help_table_slots) {
+        std::size_t end = all.find('\n', pos);
+        std::string line = all.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        table.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        pos = end + 1;
+    }
+    return help_result::ok;
+}
+
+std::string find_help_file() {
+    if (plat::file_exists("help.txt")) return "help.txt";
+    std::string beside = plat::join_path(program_directory(), "help.txt");
+    if (!program_directory().empty() && plat::file_exists(beside)) return beside;
+    return "help.txt";
+}

@@ -1,0 +1,121 @@
+// The conversion as FENK draws it: progress in the caller's window, failure
+// windows that wait for a key, console texts at the cursor.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "formatter/conversion/convert_listing.h"
+#include "formatter/conversion/fenk_globals.h"
+#include "formatter/conversion/session_defaults.h"
+#include "platform/headless_backend.h"
+#include "platform/program_exit.h"
+#include "platform/text_screen.h"
+#include "platform/window_kit/windows.h"
+#include "support/screen_text.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using testing_support::screen_attr;
+using testing_support::screen_text;
+
+const std::string bar_prefix = std::string(31, ' ') + "|";
+const std::string listing = "H1\r\nH2\r\nH3\r\nA\r\n" + bar_prefix + " a\r\nB\r\n";
+
+class ConversionOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::reset_platform();
+        plat::set_backend(&hb);
+        reset_fenk_state();
+        fenk.drawing = true;
+        session_defaults.Write_Path = dir.path();
+        testing_support::write_file(dir.file("LIST.TXT"), listing);
+        // The progress window as the command line opens it.
+        kit::hide_cursor();
+        kit::open_window(12, 3, 14, 19, 0, 9, 10);
+        kit::add_shadow(7);
+        kit::print("\033LParsing...\033L");
+    }
+    void TearDown() override { plat::set_backend(nullptr); }
+
+    // The attributes of the progress window's inside row, as one string.
+    static std::string progress_attrs() {
+        std::string a;
+        for (int c = 4; c <= 18; ++c) a += static_cast<char>(screen_attr(13, c));
+        return a;
+    }
+
+    plat::headless_backend hb;
+    testing_support::temp_dir dir{true};
+};
+
+TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
+    EXPECT_EQ(convert_listing("LIST.TXT"), 2);
+    EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
+    // The label in 0x0D (left by the updates before), the number in 0x34, the
+    // rest cleared in the window's attribute.
+    EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
+}
+
+TEST_F(ConversionOnScreen, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
+    hb.sleep_ms(1000);  // the first update is drawn at once, the rest held back
+    EXPECT_EQ(convert_listing("LIST.TXT"), 2);
+    EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
+    EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
+}
+
+TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
+    testing_support::write_file(dir.file("HDR.TXT"), "H1\r\nH2\r\nH3\r\n");
+    EXPECT_EQ(convert_listing("HDR.TXT"), 0);
+    EXPECT_EQ(screen_text(13, 4, 15), "  CATINATING   ");
+    EXPECT_EQ(screen_attr(13, 6), 0x8D);
+    EXPECT_EQ(screen_attr(13, 16), 0x0A);
+}
+
+TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
+    session_defaults.Write_Path = dir.file("missing");
+    EXPECT_THROW(convert_listing("LIST.TXT"), plat::script_used_up);
+    EXPECT_EQ(screen_text(11, 6, 52), "    New-write error, try a different Drive/Directory");
+    EXPECT_EQ(screen_attr(11, 10), 0x4E);
+    EXPECT_EQ(screen_attr(10, 5), 0x4E);
+    EXPECT_EQ(plat::get_cell(10, 5).ch, 218);  // single-line border
+    EXPECT_EQ(plat::get_cell(12, 75).ch, 217);
+    // Below it, the progress window shows where the first pass ended.
+    EXPECT_EQ(screen_text(13, 4, 15), " Read: 2       ");
+    EXPECT_EQ(progress_attrs(), std::string(7, '\x0D') + "\x34" + std::string(7, '\x0A'));
+
+    kit::close_window();
+    hb.keys("Enter");
+    EXPECT_EQ(convert_listing("LIST.TXT"), -1);
+    EXPECT_NE(plat::get_cell(10, 5).ch, 218);  // closed
+    EXPECT_FALSE(plat::cursor_hidden());
+}
+
+TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
+    EXPECT_THROW(convert_listing("NOPE"), plat::script_used_up);
+    EXPECT_EQ(screen_text(11, 26, 23), " NOPE. - File not found");
+    EXPECT_EQ(screen_attr(11, 26), 0x4F);
+    EXPECT_EQ(screen_attr(10, 25), 0x4E);
+
+    kit::close_window();
+    hb.keys("Enter");
+    try {
+        convert_listing("NOPE");
+        ADD_FAILURE() << "FENK should have ended";
+    } catch (const plat::program_ended& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+}
+
+TEST_F(ConversionOnScreen, ConsoleTextsAppearAtTheCursor) {
+    std::filesystem::create_directory(dir.file("amain.fnk"));
+    EXPECT_EQ(convert_listing("LIST.TXT"), -1);
+    // After "Parsing..." the cursor stood at row 13, column 14.
+    EXPECT_EQ(screen_text(13, 14, 23), "AMAIN File-write error ");
+    EXPECT_EQ(plat::screen().cursor_row, 14);
+    EXPECT_EQ(plat::screen().cursor_col, 0);
+}
+
+}  // namespace

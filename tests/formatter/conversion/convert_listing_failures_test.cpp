@@ -1,0 +1,174 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "conversion_fixture.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace conversion_testing;
+using testing_support::file_exists;
+using testing_support::read_file;
+using testing_support::write_file;
+
+const std::string header = dos_text({"H1", "H2", "H3"});
+const std::string small_listing = header + dos_text({"A", bar_prefix + " a", "B"});
+
+TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
+    result r = convert_existing("NOPE");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_TRUE(last_conversion_failed());
+    EXPECT_EQ(r.errors, " NOPE. - File not found\n");
+    EXPECT_FALSE(file_exists(dir.file("NOPE.FNK")));
+    EXPECT_FALSE(work_files_left());
+}
+
+TEST_F(Conversion, ADirectoryIsNoListing) {
+    std::filesystem::create_directory(dir.file("LIST.TXT"));
+    result r = convert_existing("LIST.TXT");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, " LIST.TXT - File not found\n");
+}
+
+TEST_F(Conversion, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
+    session_defaults.Write_Path = dir.file("no/such/dir");
+    result r = convert(small_listing);
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    New-write error, try a different Drive/Directory\n");
+    EXPECT_EQ(read_file(dir.file("amain.fnk")), header + dos_text({"A", "B"}));
+    EXPECT_EQ(read_file(dir.file("adesc.fnk")), dos_text({" a"}));
+}
+
+TEST_F(Conversion, WorkFilesThatCannotBeCreated) {
+    std::filesystem::create_directory(dir.file("amain.fnk"));
+    result r = convert(small_listing);
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "AMAIN File-write error \n");
+    EXPECT_FALSE(r.output_exists);
+
+    std::filesystem::remove(dir.file("amain.fnk"));
+    std::filesystem::create_directory(dir.file("adesc.fnk"));
+    r = convert(small_listing);
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "ADESC File-write error \n");
+    EXPECT_FALSE(r.output_exists);
+}
+
+TEST_F(Conversion, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
+    write_file(dir.file("victim"), "keep me");
+    write_file(dir.file("old"), "stale work file");
+    std::filesystem::create_symlink(dir.file("victim"), dir.file("amain.fnk"));
+    std::filesystem::create_hard_link(dir.file("old"), dir.file("adesc.fnk"));
+    result r = convert(small_listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.output, "A a\r\nB");
+    EXPECT_EQ(read_file(dir.file("victim")), "keep me");
+    EXPECT_EQ(read_file(dir.file("old")), "stale work file");
+    EXPECT_FALSE(work_files_left());
+}
+
+TEST_F(Conversion, OutputThatWouldReplaceTheListingIsRefused) {
+    // Converting LIST.FNK again with Write_Mask .FNK into the same directory.
+    write_file(dir.file("LIST.FNK"), small_listing);
+    result r = convert_existing("LIST.FNK");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Output would replace the listing, change Write_Mask or Write_Path\n");
+    EXPECT_EQ(read_file(dir.file("LIST.FNK")), small_listing);
+    EXPECT_FALSE(work_files_left());
+
+    // The same file under another name.
+    std::filesystem::create_directory(dir.file("out"));
+    std::filesystem::create_symlink(dir.file("LIST.FNK"), dir.file("out/LIST.FNK"));
+    session_defaults.Write_Path = dir.file("out");
+    r = convert_existing("LIST.FNK");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(read_file(dir.file("LIST.FNK")), small_listing);
+}
+
+TEST_F(Conversion, OutputThatWouldBeAWorkFileIsRefused) {
+    session_defaults.Write_Mask = ".fnk";
+    write_file(dir.file("amain.txt"), small_listing);
+    result r = convert_existing("amain.txt", "amain.fnk");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Output would replace a work file, change Write_Mask or Write_Path\n");
+    EXPECT_FALSE(work_files_left());
+
+    // Through a link planted where the output goes.
+    session_defaults.Write_Mask = ".FNK ";
+    std::filesystem::create_symlink(dir.file("adesc.fnk"), dir.file("LIST.FNK"));
+    r = convert(small_listing);
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Output would replace a work file, change Write_Mask or Write_Path\n");
+}
+
+TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
+    write_file(dir.file("amain.fnk"), small_listing);
+    session_defaults.Write_Mask = ".out";
+    result r = convert_existing("amain.fnk", "amain.out");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Listing is a work file (amain.fnk/adesc.fnk), rename it first\n");
+    EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
+}
+
+// A file size limit for the test's own process, with SIGXFSZ ignored so that
+// writes past it fail with EFBIG; both are put back afterwards.
+class file_size_limit {
+public:
+    explicit file_size_limit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        saved_signal_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit lower = saved_;
+        lower.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lower);
+    }
+    ~file_size_limit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, saved_signal_);
+    }
+    file_size_limit(const file_size_limit&) = delete;
+    file_size_limit& operator=(const file_size_limit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*saved_signal_)(int) = SIG_DFL;
+};
+
+TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
+    // Entry lines beyond the limit: amain.fnk cannot take them.
+    std::string many_entries = header;
+    while (many_entries.size() < 3'000'000) many_entries += std::string(70, 'e') + "\r\n";
+    write_file(dir.file("BIG.TXT"), many_entries);
+    // Descriptions: each work file stays under the limit, the output does not.
+    std::string joined = header;
+    for (int i = 0; i < 11'000; ++i)
+        joined += "E" + std::string(59, 'e') + "\r\n" + bar_prefix + std::string(55, 'd') + "\r\n";
+    write_file(dir.file("JOIN.TXT"), joined);
+    // Continuations beyond the limit: adesc.fnk cannot take them.
+    std::string many_descriptions = header + "E\r\n";
+    while (many_descriptions.size() < 3'000'000) many_descriptions += bar_prefix + std::string(70, 'd') + "\r\n";
+    write_file(dir.file("DESC.TXT"), many_descriptions);
+
+    result big, join, desc;
+    {
+        file_size_limit limit(1'000'000);
+        big = convert_existing("BIG.TXT", "BIG.FNK");
+        join = convert_existing("JOIN.TXT", "JOIN.FNK");
+        desc = convert_existing("DESC.TXT", "DESC.FNK");
+    }
+    EXPECT_EQ(big.count, -1);
+    EXPECT_EQ(big.errors, "AMAIN File-write error \n");
+    EXPECT_FALSE(big.output_exists);
+    EXPECT_EQ(join.count, -1);
+    EXPECT_EQ(join.errors, "    New-write error, try a different Drive/Directory\n");
+    EXPECT_EQ(desc.count, -1);
+    EXPECT_EQ(desc.errors, "ADESC File-write error \n");
+    EXPECT_TRUE(last_conversion_failed());
+}
+
+}  // namespace

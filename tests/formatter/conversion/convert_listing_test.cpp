@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "conversion_fixture.h"
+#include "formatter/conversion/text_line_reader.h"
+
+namespace {
+
+using namespace conversion_testing;
+using namespace std::string_literals;
+
+const std::string header = dos_text({"CD-ROM DISC ONE", "Name         Size   Date      Description", "----"});
+
+TEST_F(Conversion, WorkedExample) {
+    std::string listing = header + dos_text({entry("A.ZIP", "Text of A"), bar_prefix + " first more",
+                                             bar_prefix + " second more", entry("B.ZIP", "Text of B")});
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.output, "A.ZIP        Text of A first more second more\r\nB.ZIP        Text of B");
+    EXPECT_EQ(r.errors, "");
+    EXPECT_FALSE(work_files_left());
+    EXPECT_EQ(testing_support::read_file(dir.file("LIST.TXT")), listing);
+}
+
+struct conversion_case {
+    const char* what;
+    std::string listing;
+    std::string output;
+    std::int64_t count;
+};
+void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.what; }
+
+class ConversionCases : public Conversion, public ::testing::WithParamInterface<conversion_case> {};
+
+TEST_P(ConversionCases, Converts) {
+    const conversion_case& c = GetParam();
+    result r = convert(c.listing);
+    EXPECT_EQ(r.output, c.output);
+    EXPECT_EQ(r.count, c.count);
+    EXPECT_EQ(r.errors, "");
+    EXPECT_TRUE(r.output_exists);
+}
+
+const std::string x32 = "0123456789ABCDEFGHIJKLMNOPQRSTUV";  // 32 characters
+
+INSTANTIATE_TEST_SUITE_P(
+    Listings, ConversionCases,
+    ::testing::Values(
+        conversion_case{"only header lines", header, "", 0},
+        conversion_case{"fewer lines than the header", dos_text({"one", "two"}), "", -1},
+        conversion_case{"empty listing", "", "", -3},
+        conversion_case{"blank line is an entry", header + dos_text({"A", "", "B"}), "A\r\n\r\nB", 3},
+        conversion_case{"continuation without 31 blanks is appended whole",
+                        header + dos_text({"A", "  | more"}), "A  | more", 1},
+        conversion_case{"a | anywhere makes a continuation",
+                        header + dos_text({"A", "B | C", "D"}), "AB | C\r\nD", 2},
+        conversion_case{"prefix deleted wherever it stands",
+                        header + dos_text({"A", "x" + bar_prefix + "y" + bar_prefix + "z"}),
+                        "Axy" + bar_prefix + "z", 1},
+        conversion_case{"32 characters and line end lose columns 13 to 31", header + dos_text({x32}),
+                        "0123456789ABC", 1},
+        conversion_case{"31 characters and line end lose nothing", header + dos_text({x32.substr(0, 31)}),
+                        x32.substr(0, 31), 1},
+        conversion_case{"last line without line end: 33 characters lose columns 13 to 31",
+                        header + x32 + "W", "0123456789ABCW", 1},
+        conversion_case{"last line without line end: 32 characters lose nothing", header + x32, x32, 1},
+        conversion_case{"continuations of header lines are dropped",
+                        dos_text({"H1", bar_prefix + "h", "H2", "H3", "A", bar_prefix + " a"}), "A a", 1},
+        conversion_case{"leading continuation lines are dropped, later ones attached",
+                        dos_text({bar_prefix + " lost", "x | lost too", "H1", "H2", "H3", "A",
+                                  bar_prefix + " a1", "B", bar_prefix + " b1"}),
+                        "A a1\r\nB b1", 2},
+        conversion_case{"LF line ends", "H1\nH2\nH3\nA\n" + bar_prefix + " a\nB\n", "A a\r\nB", 2},
+        conversion_case{"lone CR ends a line", "H1\rH2\rH3\rA\r" + bar_prefix + " a\rB\r", "A a\r\nB", 2},
+        conversion_case{"mixed line ends", "H1\r\nH2\nH3\rA\r\r\nB", "A\r\n\r\nB", 3},
+        conversion_case{"NUL and high bytes are kept",
+                        header + dos_text({"A\0B\xff\x80"s, bar_prefix + " \0d\xe9"s}), "A\0B\xff\x80 \0d\xe9"s, 1},
+        conversion_case{"0x1A ends the data", header + dos_text({"A", "B"}) + "\x1A" + dos_text({"C"}),
+                        "A\r\nB", 2},
+        conversion_case{"lines longer than 126 characters stay whole",
+                        header + dos_text({"A" + std::string(300, 'a'), bar_prefix + std::string(200, 'd')}),
+                        "A" + std::string(12, 'a') + std::string(269, 'a') + std::string(200, 'd'), 1}));
+
+struct settings_case {
+    const char* what;
+    std::int16_t start, count, no_delete, bias;
+    std::string output;
+};
+void PrintTo(const settings_case& c, std::ostream* os) { *os << c.what; }
+
+class SettingsCases : public Conversion, public ::testing::WithParamInterface<settings_case> {};
+
+TEST_P(SettingsCases, Apply) {
+    const settings_case& c = GetParam();
+    session_defaults.Delete_Start = c.start;
+    session_defaults.Delete_Count = c.count;
+    session_defaults.No_Delete = c.no_delete;
+    session_defaults.header_bias = c.bias;
+    result r = convert(dos_text({"H", x32 + "W"}));
+    EXPECT_EQ(r.output, c.output);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
+                         ::testing::Values(settings_case{"defaults, one header line", 13, 19, 0, -1, "0123456789ABCW"},
+                                           settings_case{"No Delete", 13, 19, 1, -1, x32 + "W"},
+                                           settings_case{"count 0", 13, 0, 0, -1, x32 + "W"},
+                                           settings_case{"negative start", -1, 19, 0, -1, x32 + "W"},
+                                           settings_case{"negative count", 13, -1, 0, -1, x32 + "W"},
+                                           settings_case{"no header lines", 0, 2, 0, 0, "H\r\n23456789ABCDEFGHIJKLMNOPQRSTUVW"}));
+
+TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
+    session_defaults.Delete_Start = 6;
+    session_defaults.Delete_Count = 3;
+    session_defaults.header_bias = 0;
+    // The range may reach the last character before the line end, not beyond.
+    EXPECT_EQ(convert(dos_text({"xyzABCxyzDEF", "abcdefghi", "abcdefgh"})).output,
+              "ABCxyzDEF\r\nabcdef\r\nabcdefgh");
+    // The same with a range far into the line, and a long one.
+    session_defaults.Delete_Start = 70;
+    session_defaults.Delete_Count = 2;
+    std::string far = "ab" + std::string(68, '.') + "ab+";
+    far[40] = 'a', far[41] = 'b';
+    EXPECT_EQ(convert(dos_text({far})).output, std::string(38, '.') + "ab" + std::string(28, '.') + "ab+");
+    session_defaults.Delete_Start = 40;
+    session_defaults.Delete_Count = 20;
+    std::string wide = std::string(10, 'w') + "0123456789ABCDEFGHIJ" + std::string(10, '-') + "0123456789ABCDEFGHIJ!";
+    EXPECT_EQ(convert(dos_text({wide})).output, std::string(10, 'w') + std::string(10, '-') + "0123456789ABCDEFGHIJ!");
+}
+
+TEST_F(Conversion, CountAndLinesGoPast16Bits) {
+    std::string listing = header;
+    for (int i = 0; i < 70000; ++i) listing += "E" + std::to_string(i) + "\r\n" + bar_prefix + "d\r\n";
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 70000);
+    EXPECT_EQ(r.output.substr(r.output.size() - 7), "E69999d");
+    EXPECT_EQ(r.output.find("E40000d\r\nE40001d\r\n") != std::string::npos, true);
+}
+
+TEST_F(Conversion, LinesLongerThanTheReadBufferStayWhole) {
+    const std::size_t big = text_line_reader::buffer_size * 2 + 77;
+    std::string long_entry = x32 + std::string(big, 'e');
+    // A "|" only at the very end makes the whole long line a continuation.
+    std::string long_continuation = std::string(big, 'c') + "|";
+    // The prefix straddling a piece boundary is still found.
+    std::string straddling = std::string(text_line_reader::buffer_size - 10, 'p') + bar_prefix + "tail";
+    std::string listing = header + dos_text({long_entry, long_continuation, "B", straddling, "C"});
+    listing += long_entry;  // and a long last line without line end
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 4);
+    std::string kept = "0123456789ABC" + std::string(big, 'e');
+    std::string expected = kept + std::string(big, 'c') + "|" + "\r\nB" +
+                           std::string(text_line_reader::buffer_size - 10, 'p') + "tail" + "\r\nC\r\n" + kept;
+    ASSERT_EQ(r.output.size(), expected.size());
+    EXPECT_TRUE(r.output == expected);
+}
+
+TEST_F(Conversion, CrLfSplitAcrossReadsIsOneLineEnd) {
+    // Put a CR as the last byte the buffer holds, LF right after it.
+    std::string listing = "H\r\nH\r\nH\r\n";
+    std::string filler = std::string(text_line_reader::buffer_size - listing.size() - 1, 'f');
+    listing += filler + "\r\n" + "B\r\n";
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.output.size(), filler.size() - 19 + 2 + 1);
+}
+
+TEST_F(Conversion, ALoneCrAcrossReadsAndAmidLongCrLfTextEndsItsLine) {
+    std::string listing = "H\r\nH\r\nH\r\n";
+    std::string filler = std::string(text_line_reader::buffer_size - listing.size() - 1, 'f');
+    listing += filler + "\r" + "B\r\n";  // the CR is the last byte of the first read
+    std::string expected = std::string(13, 'f') + std::string(filler.size() - 32, 'f') + "\r\nB";
+    for (int i = 0; i < 20000; ++i) {
+        listing += "C" + std::to_string(i) + (i == 15000 ? "\rD\r\n" : "\r\n");
+        expected += "\r\nC" + std::to_string(i) + (i == 15000 ? "\r\nD" : "");
+    }
+    listing += "E\r";  // a CR as the very last byte
+    expected += "\r\nE";
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 20004);
+    EXPECT_TRUE(r.output == expected);
+}
+
+TEST_F(Conversion, OutputGoesToWritePathUnderTheFileNamesBase) {
+    std::filesystem::create_directories(dir.file("cd.1"));
+    std::filesystem::create_directories(dir.file("out"));
+    testing_support::write_file(dir.file("cd.1/CDROM1.TXT"), header + dos_text({"A"}));
+    session_defaults.Write_Path = dir.file("out");
+    session_defaults.Write_Mask = ".lst ";
+    result r = convert_existing("cd.1/CDROM1.TXT", "CDROM1.lst");
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.output, "A");
+    EXPECT_FALSE(testing_support::file_exists(dir.file("out/cd.lst")));
+}
+
+TEST_F(Conversion, NameWithoutDotFindsTheFile) {
+    testing_support::write_file(dir.file("LIST"), header + dos_text({"A"}));
+    result r = convert_existing("LIST");
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.output, "A");
+}
+
+TEST_F(Conversion, OutputReplacesAnOlderFile) {
+    testing_support::write_file(dir.file("LIST.FNK"), std::string(5000, 'o'));
+    result r = convert(header + dos_text({"A"}));
+    EXPECT_EQ(r.output, "A");
+}
+
+TEST_F(Conversion, SettingsAreNotChanged) {
+    session_defaults.Write_Mask = ".fnk ";
+    run_settings before = session_defaults;
+    convert(header, "LIST.TXT", "LIST.fnk");
+    EXPECT_EQ(session_defaults.Write_Mask, before.Write_Mask);
+    EXPECT_EQ(session_defaults.header_bias, before.header_bias);
+}
+
+}  // namespace
