@@ -27,7 +27,9 @@ pool_count line_bytes_upto(const char* pos, pool_count limit) {
 void trim_buffer() {
     char* buf = state.line_buffer;
     pool_count len = line_length(buf);
-    pool_count tail = buf[len] == line_end ? 2 : 1;
+    // Everything behind the blanks moves: the LF, anything a command keeps
+    // behind it (a line being broken holds both parts) and the 0x1A.
+    pool_count tail = count_to_eof(buf + len) + 1;
     pool_count keep = len;
     while (keep > 0 && buf[keep - 1] == ' ') --keep;
     if (keep != len) std::memmove(buf + keep, buf + len, static_cast<std::size_t>(tail));

@@ -66,6 +66,17 @@ TEST_F(line_buffer_test, a_line_without_blanks_or_line_end_is_stored_unchanged) 
     EXPECT_EQ(f->modified, 1);  // marked even though nothing moved
 }
 
+TEST_F(line_buffer_test, trimming_a_buffer_that_holds_a_broken_line_keeps_its_second_part) {
+    file_info* f = add_file("abc\nnext\n");
+    window_info* w = add_window(f, 1, 10);
+    load_line_buffer(w->line, w->bottom_row);
+    // A line break leaves both parts in the buffer: "abc  " LF "def" LF 0x1A.
+    const char broken[] = "abc  \ndef\n\x1a";
+    std::memcpy(state.line_buffer, broken, sizeof broken - 1);
+    store_line_buffer(w->line, w, 1);
+    EXPECT_EQ(file_text(f), "abc\ndef\nnext\n");
+}
+
 TEST_F(line_buffer_test, a_line_of_300_characters_is_edited_in_its_first_255) {
     std::string longline(300, 'x');
     for (int i = 0; i < 300; ++i) longline[i] = static_cast<char>('a' + i % 26);

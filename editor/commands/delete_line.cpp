@@ -1,0 +1,39 @@
+#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/commands/line_buffer_edits.h"
+#include "editor/commands/line_deletion.h"
+#include "editor/commands/pool_line_edits.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/position_repair.h"
+#include "editor/core/screen_drawing.h"
+#include "editor/core/window_header.h"
+
+namespace jex {
+
+void delete_line(window_info* w) {
+    file_info* f = w->file;
+    if (f->line_count <= 0 || on_eof_line(w)) return;
+    const bool buffered = state.line_buffer_active == 1;
+    push_undelete(buffered ? state.line_buffer : w->line);
+
+    // The whole line leaves the pool, also the part of a line of 255
+    // characters or more that never was in the buffer.
+    state.line_buffer_active = 0;
+    const pool_count length = line_length(w->line);
+    const bool has_lf = w->line[length] == line_end;
+    long n = 0;
+    if (has_lf) {
+        --f->line_count;
+        n = -1;
+    }
+    remove_pool_bytes(w, w->line, length + (has_lf ? 1 : 0));
+
+    f->redraw = redraw_others;
+    reanchor_windows(w, n);
+    adjust_block_lines(w, n);
+    if (f->redraw == redraw_others) redraw_from_cursor(w);
+    show_line_count(w);
+}
+
+}  // namespace jex

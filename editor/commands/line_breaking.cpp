@@ -1,0 +1,126 @@
+#include "editor/commands/line_breaking.h"
+
+#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/commands/line_buffer_edits.h"
+#include "editor/commands/pool_line_edits.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/position_repair.h"
+#include "editor/core/screen_drawing.h"
+#include "editor/core/text_pool.h"
+#include "editor/core/window_header.h"
+
+namespace jex {
+
+namespace {
+
+constexpr int new_line_command = 2;
+constexpr int add_line_command = 56;
+constexpr int split_line_command = 57;
+
+// Indentation of the new line when indent mode sets it: the leading blanks of
+// the line above it, or, when that line is blank, of the nearest line above
+// with text (of the first line when the walk reaches the top).
+int indent_from_above(pool_pos first_part) {
+    pool_pos p = first_part;
+    while (is_blank_line(p) == 1) {
+        pool_pos above = prev_line(p);
+        if (!above) break;
+        p = above;
+    }
+    return static_cast<int>(leading_blanks(p));
+}
+
+void break_line(window_info* w, int kind) {
+    file_info* f = w->file;
+    const bool at_cursor = kind != add_line_command;
+    const bool margins = kind == wrap_command || modes.word_wrap == 1;
+    const bool had_no_lines = f->line_count == 0;
+    const long first_part_number = w->line_number;
+
+    load_cursor_line(w);
+    // The pool must take the line end and whatever the line has grown by.
+    if (buffer_growth() + 1 > pool_free_bytes()) {
+        warn_no_room_for_line(w);
+        return;
+    }
+    const int shown = w->visible;
+    w->visible = 0;  // the steps in between are not drawn
+
+    const int len = buffer_length();
+    const int at = at_cursor && w->text_col < len ? w->text_col : len;
+    buffer_insert(at, 1, line_end);
+    // The buffer now holds both parts; the first loses its trailing blanks
+    // here, the store-back trims the single line it expects.
+    trim_first_line();
+    store_back(w, 1);
+    ++f->line_count;
+    reanchor_windows(w, 1);
+    f->redraw = redraw_others;
+
+    if (had_no_lines || margins || w->cursor_row == w->bottom_row)
+        f->redraw = redraw_all;
+    else if (kind != split_line_command)
+        draw_line(w);  // the first part is about to lose the cursor
+
+    if (kind != add_line_command) {
+        const int before = f->redraw;
+        const int old_col = w->text_col;
+        w->line = next_line(w->line);
+        if (w->cursor_row != w->bottom_row) ++w->cursor_row;
+        ++w->line_number;
+
+        pool_pos first_part = prev_line(w->line);
+        int indent = -1;
+        if (margins)
+            indent = line_length(first_part) == 0 ? modes.paragraph_margin : modes.left_margin;
+        else if (modes.indent_mode == 1)
+            indent = indent_from_above(first_part);
+
+        if (indent >= 0) {
+            load_cursor_line(w);
+            const long length = line_length(w->line);
+            if (length + indent > state.max_line_length) indent = static_cast<int>(state.max_line_length - length);
+            if (indent < 0) indent = 0;
+            // Indentation never costs text: it takes only the room the pool has.
+            if (indent > pool_free_bytes()) indent = static_cast<int>(pool_free_bytes());
+            buffer_insert(0, indent, ' ');
+            w->text_col = indent;
+            store_back(w, 1);
+        } else {
+            w->text_col = 0;
+        }
+
+        if (kind == split_line_command) {
+            w->line = prev_line(w->line);
+            if (w->cursor_row != w->top_row) --w->cursor_row;
+            --w->line_number;
+            w->text_col = old_col;
+        }
+
+        set_cursor_column(w, w->text_col, w->text_col - w->first_col);
+        if (before == redraw_all || f->redraw == redraw_current || margins)
+            f->redraw = redraw_all;
+        else
+            f->redraw = before;
+    }
+
+    if (f->redraw != redraw_all) redraw_from_cursor(w);
+    // The new line lies below the first part: a block that starts below the
+    // first part moves down with its text.
+    window_info at_first_part = *w;
+    at_first_part.line_number = first_part_number;
+    adjust_block_lines(&at_first_part, 1);
+    show_line_count(w);
+    w->visible = shown;
+}
+
+}  // namespace
+
+void new_line(window_info* w) { break_line(w, state.command == wrap_command ? wrap_command : new_line_command); }
+
+void add_line(window_info* w) { break_line(w, add_line_command); }
+
+void split_line(window_info* w) { break_line(w, split_line_command); }
+
+}  // namespace jex

@@ -1,0 +1,49 @@
+#include <cstring>
+
+#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/commands/line_buffer_edits.h"
+#include "editor/commands/line_deletion.h"
+#include "editor/commands/pool_line_edits.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/position_repair.h"
+#include "editor/core/text_pool.h"
+#include "editor/core/window_header.h"
+
+namespace jex {
+
+void undelete_lines(window_info* w) {
+    if (state.undelete_count <= 0) return;
+    file_info* f = w->file;
+    store_back(w, 1);
+
+    const char* slot = state.undelete_stack[state.undelete_count - 1];
+    const pool_count slot_bytes = count_to_eof(slot);  // the text and its LF
+    if (slot_bytes + 1 > pool_free_bytes()) {
+        warn_no_room_for_line(w);
+        return;
+    }
+    --state.undelete_count;
+
+    // An empty line at the cursor, above the old cursor line...
+    open_pool_gap(w, w->line, 1);
+    *w->line = line_end;
+    ++f->line_count;
+    reanchor_windows(w, 1);
+    // ... which becomes the restored line.
+    std::memcpy(state.line_buffer, slot, static_cast<std::size_t>(slot_bytes) + 1);
+    state.line_buffer_active = 1;
+    state.buffered_line = w->line;
+    store_back(w, 1);
+
+    // The restored line went in above the cursor line: a block that started
+    // on the cursor line moves down with it.
+    window_info above = *w;
+    --above.line_number;
+    adjust_block_lines(&above, 1);
+    f->redraw = redraw_all;
+    show_line_count(w);
+    if (state.undelete_count == 0) state.undelete_count = -1;
+}
+
+}  // namespace jex

@@ -1,0 +1,10 @@
+// The word-wrap step run after every typed character while word wrap is on.
+#pragma once
+#include "editor/core/records.h"
+
+namespace jex {
+
+// Breaks w's cursor line at the right margin when typing has carried it past.
+void wrap_line(window_info* w);
+
+}  // namespace jex

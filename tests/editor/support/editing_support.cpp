@@ -1,0 +1,68 @@
+#include "editing_support.h"
+
+#include "editor/core/command_table.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
+#include "editor/core/line_walking.h"
+#include "editor/core/main_loop.h"
+#include "editor_fixture.h"
+#include "movement_support.h"
+#include "platform/program_exit.h"
+
+namespace jex_test {
+
+using namespace jex;
+
+void type_text(window_info* w, std::string_view text) {
+    for (char c : text) {
+        state.key = static_cast<unsigned char>(c);
+        run_command(ed::type_char, w);
+    }
+}
+
+void store_buffer(window_info* w) {
+    state.command = 5;  // as cursor_down does
+    store_line_buffer(w->line, w, 1);
+}
+
+void main_loop_turn() {
+    try {
+        run_editor();
+        ADD_FAILURE() << "the main loop ended by itself";
+    } catch (const plat::script_used_up&) {
+    }
+}
+
+std::vector<std::string> undelete_stack_lines() {
+    std::vector<std::string> lines;
+    for (int i = state.undelete_count - 1; i >= 0; --i)
+        lines.emplace_back(state.undelete_stack[i], static_cast<std::size_t>(line_length(state.undelete_stack[i])));
+    return lines;
+}
+
+std::string warning_of(int command, window_info* w) {
+    try {
+        run_command(command, w);
+    } catch (const plat::script_used_up&) {
+        std::string row = cells(w->bottom_row, 0, 80);
+        row.erase(row.find_last_not_of(' ') + 1);
+        return row;
+    }
+    return "";
+}
+
+::testing::AssertionResult all_windows_drawn_right() {
+    for (const window_info* v = state.window_list; v; v = v->next) {
+        if (!v->visible) continue;
+        ::testing::AssertionResult r = window_drawn_right(v);
+        if (!r) return r << " in window " << static_cast<char>(v->letter) << " of " << v->file->name;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string cursor_text(const window_info* w) {
+    const char* text = state.line_buffer_active == 1 && state.buffered_line == w->line ? state.line_buffer : w->line;
+    return std::string(text, static_cast<std::size_t>(line_length(text)));
+}
+
+}  // namespace jex_test
