@@ -1,0 +1,283 @@
+// Timing jex on a large file. First the whole program in-process on the
+// headless backend, each step timed: open and show a 200 MB file, go to its
+// end, page up through 1000 pages, go to the top, quit. Then the open-and-
+// quit of the built jex and of `vim -u NONE`, each in a pseudo-terminal of
+// 80x25, from the start of the program until its first screen shows the file
+// and until it has ended.
+// Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [directory]
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "editor/core/editor_state.h"
+#include "editor/core/program_main.h"
+#include "platform/backend.h"
+#include "platform/headless_backend.h"
+#include "platform/key_names.h"
+#include "platform/program_exit.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double seconds_between(clock_type::time_point a, clock_type::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+void make_text_file(const std::string& path, std::size_t bytes) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+        std::perror(path.c_str());
+        std::exit(1);
+    }
+    static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
+    std::string line;
+    std::size_t written = 0;
+    unsigned seed = 12345;
+    while (written < bytes) {
+        seed = seed * 1103515245u + 12345u;
+        std::size_t n = (seed >> 16) % 110;
+        line.assign(words, n < sizeof words - 1 ? n : sizeof words - 1);
+        line += "\r\n";
+        std::fwrite(line.data(), 1, line.size(), out);
+        written += line.size();
+    }
+    std::fclose(out);
+}
+
+// The headless backend, noting the real time at which each key is handed to
+// the program: the time between two keys is what the first one took.
+class timing_backend : public plat::headless_backend {
+public:
+    std::vector<clock_type::time_point> handed;
+    std::optional<plat::input_event> next_event(int timeout_ms, bool asking) override {
+        auto ev = plat::headless_backend::next_event(timeout_ms, asking);
+        if (ev && ev->kind == plat::input_event::type::key) handed.push_back(clock_type::now());
+        return ev;
+    }
+};
+
+struct step_times {
+    double open = 0, to_end = 0, pages = 0, to_top = 0, quit = 0;
+};
+
+step_times in_process_steps(const std::string& file, int pages) {
+    timing_backend keys;
+    keys.keys("Ctrl-PgDn");
+    for (int i = 0; i < pages; ++i) keys.keys("PgUp");
+    keys.keys("Ctrl-PgUp F3");
+    plat::set_backend(&keys);
+    std::string name = file;
+    char program[] = "jex";
+    char* argv[] = {program, name.data(), nullptr};
+    auto start = clock_type::now();
+    int status = jex::jex_main(2, argv, jex::terminal_use::keep_backend);
+    auto end = clock_type::now();
+    plat::set_backend(nullptr);
+    if (status != 0 || keys.handed.size() != static_cast<std::size_t>(pages) + 3) {
+        std::fprintf(stderr, "the in-process run did not go as scripted (status %d, %zu keys)\n", status, keys.handed.size());
+        std::exit(1);
+    }
+    const auto& h = keys.handed;
+    step_times t;
+    t.open = seconds_between(start, h[0]);
+    t.to_end = seconds_between(h[0], h[1]);
+    t.pages = seconds_between(h[1], h[1 + pages]);
+    t.to_top = seconds_between(h[1 + pages], h[2 + pages]);
+    t.quit = seconds_between(h[2 + pages], end);
+    return t;
+}
+
+// A program in a pseudo-terminal.
+struct pty_child {
+    pid_t pid = -1;
+    int master = -1;
+};
+
+pty_child start_in_pty(const std::vector<std::string>& args, const std::string& dir) {
+    pty_child c;
+    c.master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (c.master < 0 || grantpt(c.master) != 0 || unlockpt(c.master) != 0) {
+        std::perror("pseudo-terminal");
+        std::exit(1);
+    }
+    std::string slave_name = ptsname(c.master);
+    winsize ws{};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    c.pid = fork();
+    if (c.pid == 0) {
+        setsid();
+        int slave = ::open(slave_name.c_str(), O_RDWR);
+        if (slave < 0) _exit(127);
+        ioctl(slave, TIOCSCTTY, 0);
+        ioctl(slave, TIOCSWINSZ, &ws);
+        dup2(slave, 0);
+        dup2(slave, 1);
+        dup2(slave, 2);
+        if (slave > 2) close(slave);
+        close(c.master);
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        setenv("TERM", "xterm", 1);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return c;
+}
+
+// Reads the child's output until `marker` has appeared; false when the child
+// ended or 120 s passed first. Output is kept in `seen`.
+bool read_until(pty_child& c, const std::string& marker, std::string& seen) {
+    auto deadline = clock_type::now() + std::chrono::seconds(120);
+    char buffer[65536];
+    while (seen.find(marker) == std::string::npos) {
+        if (clock_type::now() > deadline) return false;
+        pollfd p{c.master, POLLIN, 0};
+        if (poll(&p, 1, 100) <= 0) continue;
+        ssize_t n = read(c.master, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        seen.append(buffer, static_cast<std::size_t>(n));
+        // Only the tail matters for the marker; keep memory bounded.
+        if (seen.size() > (1u << 20)) seen.erase(0, seen.size() - (1u << 16));
+    }
+    return true;
+}
+
+// Drains output until the child ends.
+void wait_for_end(pty_child& c) {
+    char buffer[65536];
+    for (;;) {
+        int status = 0;
+        if (waitpid(c.pid, &status, WNOHANG) == c.pid) break;
+        pollfd p{c.master, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0 && read(c.master, buffer, sizeof buffer) <= 0) {
+            waitpid(c.pid, &status, 0);
+            break;
+        }
+    }
+    close(c.master);
+}
+
+struct open_quit_times {
+    double shown = 0, ended = 0;
+};
+
+open_quit_times open_and_quit(const std::vector<std::string>& args, const std::string& dir, const std::string& marker,
+                              const std::string& quit_keys) {
+    auto start = clock_type::now();
+    pty_child c = start_in_pty(args, dir);
+    std::string seen;
+    if (!read_until(c, marker, seen)) {
+        std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), marker.c_str());
+        kill(c.pid, SIGKILL);
+        wait_for_end(c);
+        std::exit(1);
+    }
+    open_quit_times t;
+    t.shown = seconds_between(start, clock_type::now());
+    if (write(c.master, quit_keys.data(), quit_keys.size()) < 0) std::perror("write");
+    wait_for_end(c);
+    t.ended = seconds_between(start, clock_type::now());
+    return t;
+}
+
+std::string default_jex_path() {
+#ifdef JEX_PROGRAM
+    return JEX_PROGRAM;
+#else
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "jex";
+    self[n] = '\0';
+    std::string dir(self);
+    dir.erase(dir.rfind('/'));
+    return dir + "/../editor/jex";
+#endif
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string jex_path = default_jex_path();
+    std::string dir = "/tmp";
+    std::size_t size_mb = 200;
+    int runs = 3;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--jex" && i + 1 < argc) jex_path = argv[++i];
+        else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
+        else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
+        else dir = a;
+    }
+    if (runs < 1) runs = 1;
+    const std::string name = "jex_open_bench.txt";
+    const std::string file = dir + "/" + name;
+    make_text_file(file, size_mb << 20);
+    std::printf("file: %s, %zu MB, CR LF lines\n\n", file.c_str(), size_mb);
+
+    // 1. The steps, in-process.
+    if (chdir(dir.c_str()) != 0) {
+        std::perror(dir.c_str());
+        return 1;
+    }
+    const int pages = 1000;
+    std::vector<step_times> steps;
+    for (int r = 0; r < runs; ++r) {
+        jex::reset_editor_state();
+        steps.push_back(in_process_steps(name, pages));
+    }
+    auto med = [&](double step_times::*m) {
+        std::vector<double> v;
+        for (const auto& s : steps) v.push_back(s.*m);
+        return median(v);
+    };
+    std::printf("jex in-process (headless screen), median of %d runs:\n", runs);
+    std::printf("  open and show        %8.3f s\n", med(&step_times::open));
+    std::printf("  go to the end        %8.3f s\n", med(&step_times::to_end));
+    std::printf("  page up %d pages   %8.3f s (%.1f us a page)\n", pages, med(&step_times::pages),
+                med(&step_times::pages) / pages * 1e6);
+    std::printf("  go to the top        %8.3f s\n", med(&step_times::to_top));
+    std::printf("  quit                 %8.3f s\n\n", med(&step_times::quit));
+
+    // 2. Open and quit as programs in a terminal.
+    std::vector<double> jex_shown, jex_ended, vim_shown, vim_ended;
+    for (int r = 0; r < runs; ++r) {
+        // jex's first screen ends with its status line; F3 quits.
+        auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
+        jex_shown.push_back(j.shown);
+        jex_ended.push_back(j.ended);
+        // vim reports the size of the file it read on its first screen.
+        auto v = open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r");
+        vim_shown.push_back(v.shown);
+        vim_ended.push_back(v.ended);
+    }
+    std::printf("in an 80x25 pseudo-terminal, median of %d runs:\n", runs);
+    std::printf("                       shown      ended\n");
+    std::printf("  jex                %7.3f s  %7.3f s\n", median(jex_shown), median(jex_ended));
+    std::printf("  vim -u NONE        %7.3f s  %7.3f s\n", median(vim_shown), median(vim_ended));
+    std::printf("  vim / jex          %7.1fx   %7.1fx\n", median(vim_shown) / median(jex_shown),
+                median(vim_ended) / median(jex_ended));
+    std::printf("  (jex: %s)\n", jex_path.c_str());
+    std::remove(file.c_str());
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "editor/blocks_windows_files/window_switching.h"
+
+#include "editor/blocks_windows_files/window_records.h"
+#include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
+#include "editor/core/screen_drawing.h"
+
+namespace jex {
+
+namespace {
+
+template <class Test>
+window_info* visible_window_where(Test test) {
+    for (window_info* s = state.window_list; s; s = s->next)
+        if (s->visible && test(s)) return s;
+    return nullptr;
+}
+
+void switch_to(window_info* w, window_info* found) {
+    if (!found || found == w) return;
+    store_line_buffer(w->line, w, 1);
+    state.current_window = found;
+    state.current_file = found->file;
+}
+
+bool several_windows() { return state.window_list && state.window_list->next; }
+
+}  // namespace
+
+void next_window(window_info* w) {
+    if (!several_windows()) return;
+    window_info* found = visible_window_where([w](const window_info* s) { return s->top_row - 2 == w->bottom_row; });
+    if (!found) found = visible_window_where([](const window_info* s) { return s->top_row == 1; });
+    switch_to(w, found);
+}
+
+void previous_window(window_info* w) {
+    if (!several_windows()) return;
+    window_info* found = visible_window_where([w](const window_info* s) { return s->bottom_row + 2 == w->top_row; });
+    if (!found)
+        found = visible_window_where([](const window_info* s) { return s->bottom_row == state.message_row; });
+    switch_to(w, found);
+}
+
+void next_hidden_window(window_info* w) {
+    window_info* h = nullptr;
+    for (window_info* s = w->next; s && !h; s = s->next)
+        if (!s->visible) h = s;
+    for (window_info* s = state.window_list; s && !h; s = s->next)
+        if (!s->visible) h = s;
+    if (!h) return;
+
+    store_line_buffer(w->line, w, 1);
+    h->cursor_row = h->cursor_row - h->top_row + w->top_row;
+    h->top_row = w->top_row;
+    h->bottom_row = w->bottom_row;
+    if (h->cursor_row > h->bottom_row) h->cursor_row = h->bottom_row;
+    if (h->cursor_row - h->top_row + 1 > h->line_number) h->cursor_row = h->top_row + static_cast<int>(h->line_number) - 1;
+    set_page_lines(h);
+    h->visible = 1;
+    w->visible = 0;
+    state.current_window = h;
+    state.current_file = h->file;
+    redraw_if_visible(h);
+}
+
+}  // namespace jex
