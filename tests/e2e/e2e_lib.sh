@@ -19,10 +19,27 @@ fail() {
 }
 
 # start_in DIR COMMAND...: runs the command in an 80x25 terminal in DIR.
+# A server that is still shutting down (the last session just ended) refuses
+# a new session for a moment, so starting is retried.
 start_in() {
     dir=$1
     shift
-    tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$dir" "$@"
+    tries=0
+    until tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$dir" "$@" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || fail "tmux would not start a session"
+        sleep 0.1
+    done
+}
+
+# stop_session: ends the session and waits until its server is gone.
+stop_session() {
+    tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+    tries=0
+    while tmux ls >/dev/null 2>&1 && [ "$tries" -lt 50 ]; do
+        sleep 0.1
+        tries=$((tries + 1))
+    done
 }
 
 screen() { tmux capture-pane -p -t "$E2E_SESSION"; }

@@ -56,7 +56,7 @@ head -c 200 "$work/sample.FNK" | grep -q "^ARJ241A.EXE   ARJ 2.41a archiver, sel
 [ ! -e "$work/amain.fnk" ] && [ ! -e "$work/adesc.fnk" ] || fail "work files left behind"
 
 # Monochrome: the same screens without colour; Exit straight away.
-tmux kill-session -t "$E2E_SESSION"
+stop_session
 start_in "$work" sh -c "NO_COLOR=1 \"$FENK\"; echo \"[exit \$?]\"; sleep 30"
 wait_for "FENK V2.14  BBS CD-DIRECTORY FORMATTER"
 wait_for " ediT "

@@ -43,7 +43,7 @@ screen | grep -qx "icanon" || fail "the terminal was not given back in canonical
 [ "$(od -An -c "$work/copy.txt" | tr -d ' \n')" = 'first\r\nsecond!\r\n' ] || fail "copy.txt: $(od -An -c "$work/copy.txt")"
 [ "$(cat "$work/two.txt")" = "$(printf 'first\nsecond')" ] || fail "two.txt changed"
 [ "$(od -An -c "$work/one.txt" | tr -d ' \n')" = 'alpha\r\nbeta\r\ngamma\r\n' ] || fail "one.txt changed"
-tmux kill-session -t "$E2E_SESSION"
+stop_session
 
 # SIGHUP with a modified file.
 start_in "$work" sh -c "\"$JEX\" two.txt; $report"
