@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_text_file.h"
 #include "editor/core/console.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/file_loading.h"
@@ -43,27 +44,6 @@ long status_kb(const char* field) {
     while (std::getline(in, line))
         if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
     return -1;
-}
-
-void make_text_file(const std::string& path, std::size_t bytes) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
-    std::string line;
-    std::size_t written = 0;
-    unsigned seed = 12345;
-    while (written < bytes) {
-        seed = seed * 1103515245u + 12345u;
-        std::size_t n = (seed >> 16) % 110;
-        line.assign(words, n < sizeof words - 1 ? n : sizeof words - 1);
-        line += "\r\n";
-        std::fwrite(line.data(), 1, line.size(), out);
-        written += line.size();
-    }
-    std::fclose(out);
 }
 
 // Runs "cat from > to" directly (no shell) and returns the seconds it took.

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_text_file.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/program_main.h"
 #include "platform/backend.h"
@@ -34,27 +35,6 @@ using clock_type = std::chrono::steady_clock;
 
 double seconds_between(clock_type::time_point a, clock_type::time_point b) {
     return std::chrono::duration<double>(b - a).count();
-}
-
-void make_text_file(const std::string& path, std::size_t bytes) {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) {
-        std::perror(path.c_str());
-        std::exit(1);
-    }
-    static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
-    std::string line;
-    std::size_t written = 0;
-    unsigned seed = 12345;
-    while (written < bytes) {
-        seed = seed * 1103515245u + 12345u;
-        std::size_t n = (seed >> 16) % 110;
-        line.assign(words, n < sizeof words - 1 ? n : sizeof words - 1);
-        line += "\r\n";
-        std::fwrite(line.data(), 1, line.size(), out);
-        written += line.size();
-    }
-    std::fclose(out);
 }
 
 // The headless backend, noting the real time at which each key is handed to
