@@ -1,5 +1,7 @@
 #include "platform/dos_attributes.h"
 
+#include "platform/dos_paths.h"
+
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -37,9 +39,18 @@ int read_stored_bits(const char* path) {
 
 }  // namespace
 
+// As DOS tells them apart: a missing file in an existing directory is "file
+// not found", a missing directory on the way is "path not found".
+int missing_error(const char* path) {
+    std::string dir(directory_part(path));
+    if (dir.empty()) return dos_file_not_found;
+    struct stat st;
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? dos_file_not_found : dos_path_not_found;
+}
+
 int get_file_attributes(const char* path, std::uint16_t* attr) {
     struct stat st;
-    if (stat(path, &st) != 0) return error_from_errno(errno);
+    if (stat(path, &st) != 0) return errno == ENOENT ? missing_error(path) : error_from_errno(errno);
     std::uint16_t a = 0;
     if (S_ISDIR(st.st_mode)) a |= attr_directory;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) a |= attr_read_only;

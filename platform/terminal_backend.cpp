@@ -102,6 +102,7 @@ public:
     void leave() {
         if (!active_) return;
         active_ = false;
+        drain_query_answer();
         write_all(out_, leave_sequence);
         tcsetattr(in_, TCSAFLUSH, &original_);
     }
@@ -164,6 +165,20 @@ private:
         if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
             rows_ = ws.ws_row;
             cols_ = ws.ws_col;
+        }
+    }
+
+    // A program that ends at once must not leave the terminal's answer to the
+    // start-up query behind for the shell: wait for it a little.
+    void drain_query_answer() {
+        for (int tries = 0; tries < 20 && !query_done_; ++tries) {
+            pollfd p{in_, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0) continue;
+            char buf[256];
+            ssize_t n = read(in_, buf, sizeof buf);
+            if (n <= 0) return;
+            pending_.append(buf, static_cast<std::size_t>(n));
+            decode(false);
         }
     }
 

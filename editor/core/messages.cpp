@@ -1,9 +1,13 @@
 #include "editor/core/messages.h"
 
+#include <cstdio>
+
 #include "editor/core/editor_state.h"
 #include "editor/core/key_codes.h"
 #include "editor/core/main_loop.h"
 #include "editor/core/text_pool.h"
+#include "platform/backend.h"
+#include "platform/frame.h"
 #include "platform/program_exit.h"
 
 namespace jex {
@@ -46,6 +50,13 @@ void show_error(int kind, int row, std::string_view text) {
     show_prompt(message, row);
     if (kind == error_fatal) {
         exit_editor();
+        // The terminal is given back (its alternate screen goes) before the
+        // program ends, so the message is said on standard error as well.
+        plat::present_now();
+        if (!plat::current_backend().headless()) {
+            plat::run_exit_hooks();
+            std::fprintf(stderr, "jex: %s\n", message.c_str());
+        }
         plat::exit_program(1);
     }
     read_key();

@@ -73,6 +73,8 @@ TEST(DosAttributes, ReadOnlyIsTheWritePermissionAndArchiveReadsAsSet) {
     EXPECT_NE(st.st_mode & S_IWUSR, 0u);
 
     EXPECT_EQ(plat::get_file_attributes(dir.file("none").c_str(), &a), plat::dos_file_not_found);
+    EXPECT_EQ(plat::get_file_attributes(dir.file("nodir/none").c_str(), &a), plat::dos_path_not_found);
+    EXPECT_EQ(plat::get_file_attributes(dir.file("f.txt/none").c_str(), &a), plat::dos_path_not_found);
 }
 
 TEST(DosAttributes, HiddenAndSystemAreKeptWhereTheFileSystemAllows) {

@@ -94,10 +94,21 @@ TEST_F(next_file_test, a_pattern_matching_nothing_is_reported_and_skipped) {
 
 TEST_F(next_file_test, at_start_up_unusable_names_are_passed_over_quietly) {
     write_file("good.txt", "good\n");
-    command_line({"*.none", "good.txt"});
+    command_line({"*.none", "no/such/dir/new.txt", "good.txt"});
     EXPECT_EQ(edit_next_file(nullptr), 0);
     EXPECT_EQ(current_name(), "good.txt");
-    EXPECT_EQ(state.next_arg, 3);
+    EXPECT_EQ(state.next_arg, 4);
+}
+
+TEST_F(next_file_test, a_name_in_a_directory_that_does_not_exist_is_reported_and_skipped) {
+    write_file("a.txt", "a\n");
+    write_file("z.txt", "z\n");
+    command_line({"a.txt", "nowhere/new.txt", "z.txt"});
+    ASSERT_EQ(edit_next_file(nullptr), 0);
+    keys_.keys("Enter");
+    run_command(edit_next, state.current_window);
+    EXPECT_EQ(current_name(), "z.txt");
+    EXPECT_EQ(state.file_count, 2);
 }
 
 TEST_F(next_file_test, a_name_that_is_a_file_is_never_a_pattern) {
