@@ -29,7 +29,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct run_result {
-    double seconds = 0;
+    double seconds = 0;  // the best run
+    double median = 0;   // the middle run, to show the spread
     long max_rss_kib = 0;
     int status = -1;
 };
@@ -69,12 +70,18 @@ run_result run(const std::vector<std::string>& args, const std::string& out_path
 run_result best_of(int runs, const std::vector<std::string>& args, const std::string& out_path,
                    const std::string& dir) {
     run_result best;
+    std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         run_result r = run(args, out_path, dir);
         if (r.status != 0) return r;
-        if (i == 0 || r.seconds < best.seconds) best.seconds = r.seconds;
+        times.push_back(r.seconds);
         best.max_rss_kib = std::max(best.max_rss_kib, r.max_rss_kib);
         best.status = 0;
+    }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        best.seconds = times.front();
+        best.median = times[times.size() / 2];
     }
     return best;
 }
@@ -149,11 +156,13 @@ int main(int argc, char** argv) {
         std::printf("a program failed: cat %d, fenk %d, awk %d\n", cat.status, conv.status, awk.status);
         failures++;
     }
-    std::printf("cat   %8.3f s\n", cat.seconds);
-    std::printf("cat through a work file, twice %8.3f s (%.2f x cat: the file traffic of two passes)\n",
-                two_passes.seconds, two_passes.seconds / cat.seconds);
-    std::printf("fenk  %8.3f s   peak memory %.1f MB\n", conv.seconds, static_cast<double>(conv.max_rss_kib) / 1024);
-    std::printf("awk   %8.3f s\n", awk.seconds);
+    std::printf("best of %d runs (median in brackets)\n", runs);
+    std::printf("cat   %8.3f s (%.3f)\n", cat.seconds, cat.median);
+    std::printf("cat through a work file, twice %8.3f s (%.3f) (%.2f x cat: the file traffic of two passes)\n",
+                two_passes.seconds, two_passes.median, two_passes.seconds / cat.seconds);
+    std::printf("fenk  %8.3f s (%.3f)   peak memory %.1f MB\n", conv.seconds, conv.median,
+                static_cast<double>(conv.max_rss_kib) / 1024);
+    std::printf("awk   %8.3f s (%.3f)\n", awk.seconds, awk.median);
     std::printf("fenk / cat = %.2f (goal: at most 3)\n", conv.seconds / cat.seconds);
     std::printf("awk / fenk = %.2f (goal: at least 5)\n", awk.seconds / conv.seconds);
     std::printf("fenk peak memory under 16 MB: %s\n", conv.max_rss_kib < 16 * 1024 ? "yes" : "NO");

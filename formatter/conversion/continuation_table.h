@@ -44,6 +44,16 @@ public:
     void advance() {
         if (left_in_run_ > 0) --left_in_run_;
     }
+    // The slots from the table index on that hold the same entry number:
+    // their number and count. The index moves past them. False after the
+    // last slot.
+    bool take_run(std::int64_t& entry_number, std::uint64_t& count) {
+        if (left_in_run_ == 0 && !load_run()) return false;
+        entry_number = run_number_;
+        count = left_in_run_;
+        left_in_run_ = 0;
+        return true;
+    }
     // A write to or a read from the temporary file failed.
     bool failed() const { return failed_; }
 

@@ -44,12 +44,15 @@ file_id id_of(const std::string& path, bool follow_links) {
 }
 
 plat::unique_fd open_listing(const std::string& name) {
-    plat::unique_fd fd = open_for_reading(name);
-    if (fd || errno != ENOENT) return fd;
+    // "LIST." is the file LIST, as on DOS where the two are one name; a file
+    // really named "LIST." is taken only when there is no LIST.
     std::string_view base = path_base_name(name);
-    if (base.size() > 1 && base.back() == '.' && base != "..")
-        return open_for_reading(name.substr(0, name.size() - 1));
-    return fd;
+    bool dot_only_at_end = base.size() > 1 && base.back() == '.' && base.find('.') == base.size() - 1;
+    if (dot_only_at_end) {
+        plat::unique_fd fd = open_for_reading(name.substr(0, name.size() - 1));
+        if (fd || errno != ENOENT) return fd;
+    }
+    return open_for_reading(name);
 }
 
 plat::unique_fd create_work_file(const char* name) {
@@ -84,7 +87,8 @@ output_clash check_conversion_files(const std::string& output_path, const file_i
 }
 
 output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
-                                 const file_id& adesc, plat::unique_fd& out) {
+                                 const file_id& adesc, plat::unique_fd& out, bool& to_be_cut) {
+    to_be_cut = false;
     // Opened without truncating first, so that a file that turns out to be
     // the listing or a work file (through a link, or a name that a
     // case-blind file system takes for one) keeps its contents.
@@ -95,7 +99,7 @@ output_result create_output_file(const std::string& path, const file_id& listing
     file_id id = id_from(st);
     if (id.same_as(listing)) return output_result::output_is_listing;
     if (id.same_as(amain) || id.same_as(adesc)) return output_result::output_is_work_file;
-    if (S_ISREG(st.st_mode) && ::ftruncate(fd.get(), 0) != 0) return output_result::cannot_create;
+    if (S_ISREG(st.st_mode) && st.st_size > 0) to_be_cut = true;
     out = std::move(fd);
     return output_result::ok;
 }

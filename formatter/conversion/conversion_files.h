@@ -39,7 +39,10 @@ enum class output_clash { none, listing_is_work_file, output_is_listing, output_
 output_clash check_conversion_files(const std::string& output_path, const file_id& listing);
 
 enum class output_result { ok, cannot_create, output_is_listing, output_is_work_file };
-// Creates the output file (replacing a file of that name) unless it turns out
-// to be the listing or a work file, which are left untouched.
+// Opens the output file (creating it) unless it turns out to be the listing
+// or a work file, which are left untouched. A file of that name is replaced:
+// when `to_be_cut` comes back true it still holds its old contents, and the
+// caller cuts it to no bytes before writing (the writer does that while the
+// conversion goes on).
 output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
-                                 const file_id& adesc, plat::unique_fd& out);
+                                 const file_id& adesc, plat::unique_fd& out, bool& to_be_cut);

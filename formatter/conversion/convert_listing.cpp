@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "formatter/conversion/continuation_table.h"
 #include "formatter/conversion/conversion_failures.h"
 #include "formatter/conversion/conversion_files.h"
@@ -11,7 +13,6 @@
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_helpers.h"
-#include "formatter/conversion/text_line_reader.h"
 
 namespace {
 
@@ -27,6 +28,12 @@ void report(pass_status status) {
         case pass_status::amain_read_error: show_console_text(failure_text::amain_read); break;
         case pass_status::adesc_read_error: show_console_text(failure_text::adesc_read); break;
         case pass_status::output_write_error: show_failure_window(failure_text::new_write); break;
+    }
+}
+
+// What creating the output file afresh would have done to it.
+void cut_to_nothing(int fd) {
+    while (::ftruncate(fd, 0) != 0 && errno == EINTR) {
     }
 }
 
@@ -60,7 +67,6 @@ std::int64_t convert_listing(const std::string& listing_name) {
 
     conversion_progress progress(fenk.drawing);
     continuation_table table(settings.header_bias);
-    std::int64_t counter = settings.header_bias;
     std::uint64_t entries = 0;
     file_id amain_id, adesc_id;
     {
@@ -76,11 +82,11 @@ std::int64_t convert_listing(const std::string& listing_name) {
         }
         amain_id = id_of(amain.get());
         adesc_id = id_of(adesc.get());
-        text_line_reader in(listing.get());
         text_file_writer amain_out(amain.get());
         text_file_writer adesc_out(adesc.get());
-        pass_status status =
-            split_listing(in, amain_out, amain.get(), adesc_out, table, progress, counter, entries);
+        split_context split{amain_out, amain.get(), adesc_out, table, progress, settings.header_bias};
+        pass_status status = split_listing(listing.get(), split);
+        entries = split.entries;
         if (status == pass_status::ok && amain.close() != 0) status = pass_status::amain_write_error;
         if (status == pass_status::ok && adesc.close() != 0) status = pass_status::adesc_write_error;
         listing.reset();
@@ -92,32 +98,26 @@ std::int64_t convert_listing(const std::string& listing_name) {
     progress.end_of_pass();
 
     plat::unique_fd output;
-    switch (create_output_file(output_path, listing_id, amain_id, adesc_id, output)) {
+    bool output_to_be_cut = false;
+    switch (create_output_file(output_path, listing_id, amain_id, adesc_id, output, output_to_be_cut)) {
         case output_result::ok: break;
         case output_result::cannot_create: show_failure_window(failure_text::new_write); return failed;
         case output_result::output_is_listing: refused(output_clash::output_is_listing); return failed;
         case output_result::output_is_work_file: refused(output_clash::output_is_work_file); return failed;
     }
     plat::unique_fd amain = reopen_work_file(amain_name, amain_id);
-    if (!amain) {
-        show_console_text(failure_text::amain_read);
-        return failed;
-    }
-    plat::unique_fd adesc = reopen_work_file(adesc_name, adesc_id);
-    if (!adesc) {
-        show_console_text(failure_text::adesc_read);
-        return failed;
-    }
-    if (!table.start_reading()) {
-        show_console_text(failure_text::adesc_read);
+    plat::unique_fd adesc = amain ? reopen_work_file(adesc_name, adesc_id) : plat::unique_fd();
+    if (!amain || !adesc || !table.start_reading()) {
+        // The output file has been created afresh all the same.
+        if (output_to_be_cut) cut_to_nothing(output.get());
+        show_console_text(!amain ? failure_text::amain_read : failure_text::adesc_read);
         return failed;
     }
     pass_status status;
     {
-        text_line_reader amain_in(amain.get(), text_line_reader::source::work_file);
-        text_line_reader adesc_in(adesc.get(), text_line_reader::source::work_file);
-        text_file_writer out(output.get());
-        status = merge_work_files(amain_in, adesc_in, out, table, progress, settings);
+        text_file_writer out(output.get(), output_to_be_cut);
+        merge_context merge{out, table, progress, settings, settings.header_bias};
+        status = merge_work_files(amain.get(), adesc.get(), merge);
     }
     progress.end_of_pass();
     if (status == pass_status::ok && output.close() != 0) status = pass_status::output_write_error;

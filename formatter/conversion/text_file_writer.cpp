@@ -3,43 +3,72 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <system_error>
+
+#include "formatter/conversion/write_behind.h"
 #include "platform/unique_fd.h"
 
-text_file_writer::text_file_writer(int fd) : fd_(fd), buffer_(new char[buffer_size]) {}
-
-bool text_file_writer::write_out(const char* data, std::size_t size) {
-    if (failed_) return false;
-    if (!plat::write_fully(fd_, data, size)) {
-        failed_ = true;
-        return false;
+text_file_writer::text_file_writer(int fd, bool truncate_first) : fd_(fd), buffer_(new char[buffer_size + slack]) {
+    if (truncate_first) {
+        // Cutting a large file takes a while: it is done while the first
+        // blocks fill.
+        start_thread();
+        if (behind_)
+            behind_->queue_truncation();
+        else if (::ftruncate(fd_, 0) != 0)
+            failed_ = true;
     }
-    written_ += size;
-    return true;
+}
+
+text_file_writer::~text_file_writer() = default;
+
+void text_file_writer::start_thread() {
+    thread_tried_ = true;
+    try {
+        behind_ = std::make_unique<write_behind>(fd_, buffer_size + slack, blocks);
+    } catch (const std::system_error&) {
+        behind_.reset();  // no thread to be had: the blocks are written here
+    }
+}
+
+void text_file_writer::hand_off() {
+    std::size_t n = used_;
+    used_ = 0;
+    written_ += n;
+    if (failed_ || n == 0) return;
+    if (!behind_ && !thread_tried_) start_thread();
+    if (!behind_) {
+        if (!plat::write_fully(fd_, buffer_.get(), n)) failed_ = true;
+        return;
+    }
+    behind_->queue(std::move(buffer_), n);
+    buffer_ = behind_->take_buffer();
+    if (behind_->failed()) failed_ = true;
 }
 
 bool text_file_writer::flush() {
-    if (used_ > 0) {
+    if (behind_) {
+        hand_off();
+        if (!behind_->drain()) failed_ = true;
+    } else if (used_ > 0) {
         std::size_t n = used_;
         used_ = 0;
-        write_out(buffer_.get(), n);
+        written_ += n;
+        if (!failed_ && !plat::write_fully(fd_, buffer_.get(), n)) failed_ = true;
     }
     return !failed_;
 }
 
 void text_file_writer::put_large(const char* data, std::size_t size) {
-    // Top up the buffer, write it, and send what is left of a large block
-    // straight through.
-    std::size_t room = buffer_size - used_;
-    std::memcpy(buffer_.get() + used_, data, room);
-    used_ = buffer_size;
-    data += room;
-    size -= room;
-    flush();
-    if (size >= buffer_size) {
-        write_out(data, size);
-    } else {
-        std::memcpy(buffer_.get(), data, size);
-        used_ = size;
+    // Fill the buffer, send it, and go on with what is left.
+    while (size > 0) {
+        std::size_t room = buffer_size - used_;
+        std::size_t n = size < room ? size : room;
+        std::memcpy(buffer_.get() + used_, data, n);
+        used_ += n;
+        data += n;
+        size -= n;
+        if (used_ == buffer_size) hand_off();
     }
 }
 

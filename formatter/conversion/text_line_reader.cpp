@@ -10,6 +10,14 @@
 text_line_reader::text_line_reader(int fd, source kind)
     : fd_(fd), work_file_(kind == source::work_file), buffer_(new char[buffer_size]) {}
 
+text_line_reader::text_line_reader(int fd, source kind, std::uint64_t offset) : text_line_reader(fd, kind) {
+    base_ = offset;
+    if (::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) != static_cast<off_t>(offset)) {
+        failed_ = true;
+        at_end_ = true;
+    }
+}
+
 std::size_t text_line_reader::find_bar_from(std::size_t from) const {
     if (work_file_) return end_;
     const auto* hit = static_cast<const char*>(std::memchr(buffer_.get() + from, '|', end_ - from));
@@ -20,6 +28,7 @@ bool text_line_reader::fill() {
     if (at_end_) return false;
     if (pos_ > 0) {
         std::memmove(buffer_.get(), buffer_.get() + pos_, end_ - pos_);
+        base_ += pos_;
         end_ -= pos_;
         next_bar_ -= pos_;
         pos_ = 0;

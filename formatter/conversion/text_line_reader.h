@@ -25,6 +25,8 @@ public:
     enum class source { any_text, work_file };
 
     explicit text_line_reader(int fd, source kind = source::any_text);  // the fd is not owned
+    // Reads the file from `offset` on (the start of a line).
+    text_line_reader(int fd, source kind, std::uint64_t offset);
     text_line_reader(const text_line_reader&) = delete;
     text_line_reader& operator=(const text_line_reader&) = delete;
 
@@ -34,6 +36,8 @@ public:
     // Reads the rest of the current line (after a piece that was not its last).
     bool skip_rest_of_line();
     bool failed() const { return failed_; }
+    // The file offset of the first byte not yet handed out.
+    std::uint64_t offset() const { return base_ + pos_; }
 
 private:
     bool fill();
@@ -53,6 +57,7 @@ private:
 
     int fd_;
     bool work_file_;
+    std::uint64_t base_ = 0;  // file offset of buffer_[0]
     std::unique_ptr<char[]> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -199,6 +199,22 @@ TEST_F(Conversion, NameWithoutDotFindsTheFile) {
     result r = convert_existing("LIST");
     EXPECT_EQ(r.count, 1);
     EXPECT_EQ(r.output, "A");
+    // Even when a file "LIST." stands beside it (an earlier run's output with /e).
+    testing_support::write_file(dir.file("LIST."), "not the listing");
+    r = convert_existing("LIST");
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.output, "A");
+}
+
+TEST_F(Conversion, NegativeSettingsDeleteNothingEvenInLinesBeyond65535Bytes) {
+    std::string long_entry = x32 + std::string(70000, 'e');
+    session_defaults.Delete_Start = -1;
+    result r = convert(header + dos_text({long_entry}));
+    EXPECT_EQ(r.output, long_entry);
+    session_defaults.Delete_Start = 13;
+    session_defaults.Delete_Count = -1;
+    r = convert(header + dos_text({long_entry}));
+    EXPECT_EQ(r.output, long_entry);
 }
 
 TEST_F(Conversion, OutputReplacesAnOlderFile) {

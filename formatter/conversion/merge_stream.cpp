@@ -1,0 +1,93 @@
+#include "formatter/conversion/column_deletion.h"
+#include "formatter/conversion/continuation_table.h"
+#include "formatter/conversion/conversion_progress.h"
+#include "formatter/conversion/stream_passes.h"
+#include "formatter/conversion/text_file_writer.h"
+#include "formatter/conversion/text_line_reader.h"
+
+// A line that comes in pieces has its whole column range in the first piece.
+static_assert(text_line_reader::buffer_size - 1 > 2 * 65535);
+
+namespace {
+
+// Writes the rest of a line that came in pieces; false when it could not be read.
+bool put_rest_of_line(text_line_reader& in, line_piece& piece, text_file_writer& output, bool keep) {
+    while (!piece.last) {
+        if (!in.next(piece)) return false;
+        if (keep) output.put(piece.data, piece.size);
+    }
+    return true;
+}
+
+// Puts the next line of amain, its column range deleted.
+bool put_entry_line(text_line_reader& amain, text_file_writer& output, bool keep, const run_settings& settings) {
+    line_piece piece;
+    if (!amain.next(piece)) return false;
+    // A line in pieces is longer than any column range, and its first
+    // piece holds the whole range.
+    std::uint64_t length = piece.last ? piece.size + (piece.ended ? 1 : 0) : ~std::uint64_t{0};
+    kept_columns kept = delete_columns(piece.data, piece.size, length, settings);
+    if (keep) {
+        output.put(piece.data, kept.head);
+        output.put(piece.data + kept.tail, piece.size - kept.tail);
+    }
+    return put_rest_of_line(amain, piece, output, keep);
+}
+
+}  // namespace
+
+bool put_work_file_line(int fd, std::uint64_t& offset, text_file_writer& output, bool keep,
+                        const run_settings* columns) {
+    text_line_reader in(fd, text_line_reader::source::work_file, offset);
+    bool done;
+    if (columns) {
+        done = put_entry_line(in, output, keep, *columns);
+    } else {
+        line_piece piece;
+        done = in.next(piece);
+        if (done) {
+            if (keep) output.put(piece.data, piece.size);
+            done = put_rest_of_line(in, piece, output, keep);
+        }
+    }
+    offset = in.offset();
+    return done;
+}
+
+pass_status merge_lines(text_line_reader& amain, text_line_reader& adesc, merge_context& c) {
+    std::int64_t owner = 0;
+
+    // Continuation lines that stood before the first entry line belong to
+    // no entry line: they are dropped.
+    while (c.table.peek(owner) && owner == c.counter) {
+        if (!adesc.skip_rest_of_line()) return pass_status::adesc_read_error;
+        c.table.advance();
+    }
+
+    line_piece piece;
+    for (;;) {
+        if (!amain.next(piece)) break;
+        ++c.counter;
+        c.progress.merging(c.counter);
+        bool keep = c.counter > 0;
+        std::uint64_t length = piece.last ? piece.size + (piece.ended ? 1 : 0) : ~std::uint64_t{0};
+        kept_columns kept = delete_columns(piece.data, piece.size, length, c.settings);
+        if (c.counter > 1) c.output.put_line_end();
+        if (keep) {
+            c.output.put(piece.data, kept.head);
+            c.output.put(piece.data + kept.tail, piece.size - kept.tail);
+        }
+        if (!put_rest_of_line(amain, piece, c.output, keep)) return pass_status::amain_read_error;
+
+        while (c.table.peek(owner) && owner == c.counter) {
+            line_piece text;
+            if (!adesc.next(text)) return pass_status::adesc_read_error;
+            if (keep) c.output.put(text.data, text.size);
+            if (!put_rest_of_line(adesc, text, c.output, keep)) return pass_status::adesc_read_error;
+            c.table.advance();
+        }
+        if (c.output.failed()) return pass_status::output_write_error;
+    }
+    if (amain.failed()) return pass_status::amain_read_error;
+    return pass_status::ok;
+}
