@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "conversion_fixture.h"
 #include "formatter/conversion/text_line_reader.h"
@@ -232,3 +235,15 @@ TEST_F(Conversion, SettingsAreNotChanged) {
 }
 
 }  // namespace
+
+TEST_F(Conversion, AListingReadFromAPipeConvertsTheSame) {
+    const std::string listing =
+        header + dos_text({entry("A.ZIP", "first"), bar_prefix + " more", entry("B.ZIP", "second")});
+    ASSERT_EQ(mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);
+    std::thread writer([&] { testing_support::write_file(dir.file("PIPE.TXT"), listing); });
+    result piped = convert_existing("PIPE.TXT", "PIPE.FNK");
+    writer.join();
+    result plain = convert(listing);
+    EXPECT_EQ(piped.count, 2);
+    EXPECT_EQ(piped.output, plain.output);
+}
