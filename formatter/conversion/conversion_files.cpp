@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "formatter/conversion/text_helpers.h"
+#include "platform/dos_paths.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ file_id id_of(const std::string& path, bool follow_links) {
 plat::unique_fd open_listing(const std::string& name) {
     // "LIST." is the file LIST, as on DOS where the two are one name; a file
     // really named "LIST." is taken only when there is no LIST.
-    std::string_view base = path_base_name(name);
+    std::string_view base = plat::base_name(name);
     bool dot_only_at_end = base.size() > 1 && base.back() == '.' && base.find('.') == base.size() - 1;
     if (dot_only_at_end) {
         plat::unique_fd fd = open_for_reading(name.substr(0, name.size() - 1));
@@ -77,9 +77,9 @@ output_clash check_conversion_files(const std::string& output_path, const file_i
     if (output.same_as(amain) || output.same_as(adesc)) return output_clash::output_is_work_file;
 
     // The work files need not exist yet: compare the directory and the name.
-    std::string_view base = path_base_name(output_path);
+    std::string_view base = plat::base_name(output_path);
     if (base == amain_name || base == adesc_name) {
-        std::string dir(path_directory_part(output_path));
+        std::string dir(plat::directory_part(output_path));
         if (dir.empty()) dir.push_back('.');
         if (id_of(dir, true).same_as(id_of(".", true))) return output_clash::output_is_work_file;
     }

@@ -1,21 +1,11 @@
-// Text helpers of the conversion: deleting the first occurrence of a text,
-// the parts of a path, and the names built from a listing's name.
+// Text helpers of the conversion: the names built from a listing's name, and
+// upper case as FENK shows settings. (The parts of a path are platform/dos_paths.h.)
 #pragma once
-#include <cstddef>
 #include <string>
 #include <string_view>
 
-// Deletes the first occurrence of `text` in `line`, searching from the left.
-// Nothing happens when it does not occur; an empty text deletes nothing.
-// Lines are byte strings: NUL and bytes above 127 are ordinary bytes.
-void delete_first_occurrence(std::string& line, std::string_view text);
-// The same on a byte range in place; returns the range's new size.
-std::size_t delete_first_occurrence(char* data, std::size_t size, std::string_view text);
-
-// The part of a path after its last "/" (all of it when there is none).
-std::string_view path_base_name(std::string_view path);
-// The part of a path up to and including its last "/" (empty when there is none).
-std::string_view path_directory_part(std::string_view path);
+// The text with a-z in upper case (other bytes as they are).
+std::string upper_case(std::string_view text);
 
 // The listing's name without its extension: the directory part as given,
 // followed by the file-name part up to its first "." (a "." in a directory

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/text_helpers.h"
 #include "formatter/conversion/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
 #include "formatter/screens/header_preview.h"
+#include "platform/dos_paths.h"
 #include "platform/keystroke.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
@@ -170,7 +170,7 @@ int header_strip_screen(const std::string& listing) {
     if (listing.empty()) return 0;
     strip_screen screen;
     if (!read_header_preview(listing, screen.preview)) return 0;
-    screen.file_name = std::string(path_base_name(listing));
+    screen.file_name = std::string(plat::base_name(listing));
 
     int colour = kit::text_colour();
     int background = kit::text_background();

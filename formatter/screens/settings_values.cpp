@@ -4,6 +4,7 @@
 
 #include "formatter/conversion/fenk_globals.h"
 #include "formatter/conversion/start_up.h"
+#include "formatter/conversion/text_helpers.h"
 #include "formatter/screens/text_input.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"
@@ -14,12 +15,6 @@ namespace {
 constexpr int value_col = 46;
 constexpr int path_field = 18;  // from column 46 to the panel's right border
 const char cursor_text[] = "\263";
-
-std::string upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 std::string padded(std::string s, std::size_t width) {
     if (s.size() < width) s.resize(width, ' ');
@@ -38,7 +33,7 @@ const char* on_off(int flag) { return flag ? "ON " : "OFF"; }
 // path is the part that tells paths apart). The path itself keeps its case:
 // on a case-sensitive file system an upper-cased path names another directory.
 void write_path_value() {
-    std::string shown = upper(session_defaults.Write_Path);
+    std::string shown = upper_case(session_defaults.Write_Path);
     if (static_cast<int>(shown.size()) > path_field)
         shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(path_field - 3));
     kit::set_text_colour(1);
@@ -69,8 +64,8 @@ void write_all_setting_values() {
     write_value(10, session_defaults.Header_Check ? "ON " : "OFF  ");
     write_value(11, kit::format("%d ", session_defaults.Delete_Start));
     write_value(12, kit::format("%d ", session_defaults.Delete_Count));
-    write_value(13, upper(session_defaults.Read_Mask) + " ");
-    write_value(14, "*" + upper(session_defaults.Write_Mask) + " ");
+    write_value(13, upper_case(session_defaults.Read_Mask) + " ");
+    write_value(14, "*" + upper_case(session_defaults.Write_Mask) + " ");
     write_value(15, on_off(session_defaults.No_Delete));
     write_path_value();
 }
@@ -100,7 +95,7 @@ void enter_read_mask() {
     kit::close_window();
     fenk.drive_indicator = fenk.drive_list[static_cast<std::size_t>(fenk.current_drive_index)];
     rebuild_pick_spec();
-    write_value(13, padded(upper(session_defaults.Read_Mask), 5));
+    write_value(13, padded(upper_case(session_defaults.Read_Mask), 5));
 }
 
 void enter_write_mask() {
@@ -111,7 +106,7 @@ void enter_write_mask() {
     }
     session_defaults.Write_Mask = "." + typed;
     kit::close_window();
-    write_value(14, padded("*" + upper(session_defaults.Write_Mask), 5));
+    write_value(14, padded("*" + upper_case(session_defaults.Write_Mask), 5));
 }
 
 void toggle_no_delete() {

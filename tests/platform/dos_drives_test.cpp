@@ -68,6 +68,10 @@ TEST(Paths, JoiningNeverDoublesTheSeparator) {
     EXPECT_EQ(plat::join_path("/out/", "LIST.FNK"), "/out/LIST.FNK");
     EXPECT_EQ(plat::join_path("/out", "LIST.FNK"), "/out/LIST.FNK");
     EXPECT_EQ(plat::base_name("/a.b/c.d"), "c.d");
+    EXPECT_EQ(plat::base_name("c.txt"), "c.txt");
+    EXPECT_EQ(plat::base_name("dir/"), "");
+    EXPECT_EQ(plat::directory_part("/a/b/c.txt"), "/a/b/");
+    EXPECT_EQ(plat::directory_part("c.txt"), "");
     EXPECT_EQ(plat::directory_part("../x/y.txt"), "../x/");
     EXPECT_EQ(plat::absolute_path("/a/./b/../c"), "/a/c");
 }

@@ -6,35 +6,9 @@
 
 namespace {
 
-using namespace std::string_literals;
-
-TEST(TextHelpers, DeleteFirstOccurrence) {
-    struct deletion {
-        std::string line, text, result;
-    } cases[] = {
-        {"abcabc", "bc", "aabc"},
-        {"abc", "x", "abc"},
-        {"abc", "", "abc"},
-        {"abc", "abcd", "abc"},
-        {"a\0b\0c"s, "\0c"s, "a\0b"s},  // bytes, not C strings
-        {"\xff\x80xy", "\x80", "\xffxy"},
-    };
-    for (const auto& c : cases) {
-        std::string s = c.line;
-        delete_first_occurrence(s, c.text);
-        EXPECT_EQ(s, c.result);
-        std::string raw = c.line;
-        raw.resize(delete_first_occurrence(raw.data(), raw.size(), c.text));
-        EXPECT_EQ(raw, c.result);
-    }
-}
-
-TEST(TextHelpers, PathParts) {
-    EXPECT_EQ(path_base_name("/a/b/c.txt"), "c.txt");
-    EXPECT_EQ(path_base_name("c.txt"), "c.txt");
-    EXPECT_EQ(path_base_name("dir/"), "");
-    EXPECT_EQ(path_directory_part("/a/b/c.txt"), "/a/b/");
-    EXPECT_EQ(path_directory_part("c.txt"), "");
+TEST(TextHelpers, UpperCaseTouchesOnlyLetters) {
+    EXPECT_EQ(upper_case(".fnk "), ".FNK ");
+    EXPECT_EQ(upper_case("/home/Me/x\x82"), "/HOME/ME/X\x82");
 }
 
 TEST(TextHelpers, OutputNamesComeFromTheFileNamePart) {
