@@ -19,19 +19,21 @@ bool put_rest_of_line(text_line_reader& in, line_piece& piece, text_file_writer&
     return true;
 }
 
-// Puts the next line of amain, its column range deleted.
-bool put_entry_line(text_line_reader& amain, text_file_writer& output, bool keep, const run_settings& settings) {
-    line_piece piece;
-    if (!amain.next(piece)) return false;
-    // A line in pieces is longer than any column range, and its first
-    // piece holds the whole range.
-    std::uint64_t length = piece.last ? piece.size + (piece.ended ? 1 : 0) : ~std::uint64_t{0};
-    kept_columns kept = delete_columns(piece.data, piece.size, length, settings);
-    if (keep) {
+// Puts (when `keep`) the line whose first piece is `piece`, its column range
+// deleted when `columns` is given; false when its rest could not be read.
+bool put_line(text_line_reader& in, line_piece& piece, text_file_writer& output, bool keep,
+              const run_settings* columns) {
+    if (keep && columns) {
+        // A line in pieces is longer than any column range, and its first
+        // piece holds the whole range.
+        std::uint64_t length = piece.last ? piece.size + (piece.ended ? 1 : 0) : ~std::uint64_t{0};
+        kept_columns kept = delete_columns(piece.data, piece.size, length, *columns);
         output.put(piece.data, kept.head);
         output.put(piece.data + kept.tail, piece.size - kept.tail);
+    } else if (keep) {
+        output.put(piece.data, piece.size);
     }
-    return put_rest_of_line(amain, piece, output, keep);
+    return put_rest_of_line(in, piece, output, keep);
 }
 
 }  // namespace
@@ -39,17 +41,8 @@ bool put_entry_line(text_line_reader& amain, text_file_writer& output, bool keep
 bool put_work_file_line(int fd, std::uint64_t& offset, text_file_writer& output, bool keep,
                         const run_settings* columns) {
     text_line_reader in(fd, text_line_reader::source::work_file, offset);
-    bool done;
-    if (columns) {
-        done = put_entry_line(in, output, keep, *columns);
-    } else {
-        line_piece piece;
-        done = in.next(piece);
-        if (done) {
-            if (keep) output.put(piece.data, piece.size);
-            done = put_rest_of_line(in, piece, output, keep);
-        }
-    }
+    line_piece piece;
+    bool done = in.next(piece) && put_line(in, piece, output, keep, columns);
     offset = in.offset();
     return done;
 }
@@ -70,20 +63,13 @@ pass_status merge_lines(text_line_reader& amain, text_line_reader& adesc, merge_
         ++c.counter;
         c.progress.merging(c.counter);
         bool keep = c.counter > 0;
-        std::uint64_t length = piece.last ? piece.size + (piece.ended ? 1 : 0) : ~std::uint64_t{0};
-        kept_columns kept = delete_columns(piece.data, piece.size, length, c.settings);
         if (c.counter > 1) c.output.put_line_end();
-        if (keep) {
-            c.output.put(piece.data, kept.head);
-            c.output.put(piece.data + kept.tail, piece.size - kept.tail);
-        }
-        if (!put_rest_of_line(amain, piece, c.output, keep)) return pass_status::amain_read_error;
+        if (!put_line(amain, piece, c.output, keep, &c.settings)) return pass_status::amain_read_error;
 
         while (c.table.peek(owner) && owner == c.counter) {
             line_piece text;
-            if (!adesc.next(text)) return pass_status::adesc_read_error;
-            if (keep) c.output.put(text.data, text.size);
-            if (!put_rest_of_line(adesc, text, c.output, keep)) return pass_status::adesc_read_error;
+            if (!adesc.next(text) || !put_line(adesc, text, c.output, keep, nullptr))
+                return pass_status::adesc_read_error;
             c.table.advance();
         }
         if (c.output.failed()) return pass_status::output_write_error;

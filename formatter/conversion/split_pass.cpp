@@ -37,10 +37,7 @@ public:
     pass_status run();
 
 private:
-    void flush_run() {
-        if (pos_ > run_) c_.amain.put(m_ + run_, static_cast<std::size_t>(pos_ - run_));
-        run_ = pos_;
-    }
+    void flush_run() { flush_run_to(pos_); }
     void note_progress() {
         if (c_.counter >= next_note_) {
             // The first entry line is shown by itself, as each line would be:
@@ -55,17 +52,15 @@ private:
     // The line [pos_, end) ended at `next` (the line end in between): it
     // has a "|" or its line end is not CR LF.
     void other_line(std::uint64_t end, std::uint64_t next, bool has_bar) {
-        flush_run();
-        std::size_t n = static_cast<std::size_t>(end - pos_);
         if (has_bar) {
-            c_.table.add(c_.counter);
-            put_continuation(c_.adesc, m_ + pos_, n, end + text_file_writer::overread <= readable_);
-        } else {
-            ++c_.counter;
-            ++c_.entries;
-            c_.amain.put(m_ + pos_, n);
-            c_.amain.put_line_end();
+            continuation_line(pos_, end, next);
+            return;
         }
+        flush_run();
+        ++c_.counter;
+        ++c_.entries;
+        c_.amain.put(m_ + pos_, static_cast<std::size_t>(end - pos_));
+        c_.amain.put_line_end();
         pos_ = run_ = next;
     }
     void continuation_line(std::uint64_t start, std::uint64_t end, std::uint64_t next) {
@@ -87,6 +82,29 @@ private:
     void flush_run_to(std::uint64_t to) {
         if (to > run_) c_.amain.put(m_ + run_, static_cast<std::size_t>(to - run_));
         run_ = to;
+    }
+    // A write to a work file (or to the table's spill file) failed?
+    pass_status write_status() const {
+        if (c_.amain.failed()) return pass_status::amain_write_error;
+        if (c_.adesc.failed() || c_.table.failed()) return pass_status::adesc_write_error;
+        return pass_status::ok;
+    }
+    // After the blocks before `base`: a line open since pos_ for longer than
+    // the line reader's buffer goes through the reader, and the walk goes on
+    // after it from a new `base` (and `from`, the bits of it already handled).
+    // False when the walk cannot go on; `status` then says why.
+    bool pass_long_line(std::uint64_t& base, std::uint64_t& from, std::uint64_t& carry, bool& line_has_bar,
+                        pass_status& status) {
+        flush_run();
+        std::uint64_t line_start = pos_;
+        status = rest_through_reader(true);
+        if (status != pass_status::ok) return false;
+        if (pos_ == line_start) return false;  // the file has lost its end meanwhile
+        base = pos_ & ~std::uint64_t{63};
+        from = pos_ - base;
+        carry = 0;
+        line_has_bar = false;
+        return true;
     }
     template <bool wide>
     [[gnu::always_inline]] inline void clean_strip(const byte_masks::listing_block* k,
@@ -259,20 +277,11 @@ pass_status mapped_split::walk() {
                 clean_strip<wide>(masks, summary, base, line_has_bar);
                 carry = summary.carry;
                 base += 64 * blocks;
-                if (base - pos_ > long_line) {
-                    flush_run();
-                    std::uint64_t line_start = pos_;
-                    pass_status status = rest_through_reader(true);
-                    if (status != pass_status::ok) return status;
-                    if (pos_ == line_start) return pass_status::ok;  // the file has lost its end meanwhile
-                    base = pos_ & ~std::uint64_t{63};
-                    from = pos_ - base;
-                    carry = 0;
-                    line_has_bar = false;
-                }
+                pass_status status = pass_status::ok;
+                if (base - pos_ > long_line && !pass_long_line(base, from, carry, line_has_bar, status))
+                    return status;
                 if (pos_ - run_ >= longest_run) flush_run();
-                if (c_.amain.failed()) return pass_status::amain_write_error;
-                if (c_.adesc.failed() || c_.table.failed()) return pass_status::adesc_write_error;
+                if ((status = write_status()) != pass_status::ok) return status;
                 listing_.release_before(run_);
                 continue;
             }
@@ -324,8 +333,7 @@ pass_status mapped_split::walk() {
                 note_progress();
                 std::uint64_t seg = pos_ > base ? pos_ - base : 0;
                 if (seg < 64 && (bar & bits_from(static_cast<std::size_t>(seg)))) line_has_bar = true;
-                if (c_.amain.failed()) return pass_status::amain_write_error;
-                if (c_.adesc.failed() || c_.table.failed()) return pass_status::adesc_write_error;
+                if (pass_status status = write_status(); status != pass_status::ok) return status;
             }
             if (data_ends) break;
             carry = cr >> 63;
@@ -334,15 +342,8 @@ pass_status mapped_split::walk() {
             if (base - pos_ > long_line) {
                 // A line longer than the reader's buffer: the reader takes it
                 // in pieces, and the walk goes on after it.
-                flush_run();
-                std::uint64_t line_start = pos_;
-                pass_status status = rest_through_reader(true);
-                if (status != pass_status::ok) return status;
-                if (pos_ == line_start) return pass_status::ok;  // the file has lost its end meanwhile
-                base = pos_ & ~std::uint64_t{63};
-                from = pos_ - base;
-                carry = 0;
-                line_has_bar = false;
+                pass_status status;
+                if (!pass_long_line(base, from, carry, line_has_bar, status)) return status;
                 break;  // the masks are made again from there
             }
         }
