@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_text_file.h"
+#include "bench/bench_support.h"
 #include "editor/core/console.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/file_loading.h"
@@ -32,11 +32,6 @@ extern char** environ;
 namespace {
 
 using namespace jex;
-using clock_type = std::chrono::steady_clock;
-
-double seconds_since(clock_type::time_point start) {
-    return std::chrono::duration<double>(clock_type::now() - start).count();
-}
 
 long status_kb(const char* field) {
     std::ifstream in("/proc/self/status");
@@ -181,11 +176,6 @@ round_times measure(const std::string& source, const std::string& dir) {
     for (const std::string& p : {cat_copy, saved, saved_lf}) unlink(p.c_str());
     sync();
     return t;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

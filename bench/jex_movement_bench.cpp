@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_text_file.h"
+#include "bench/bench_support.h"
 #include "editor/commands/page_moves.h"
 #include "editor/core/console.h"
 #include "editor/core/editor_state.h"
@@ -26,13 +26,8 @@
 namespace {
 
 using namespace jex;
-using clock_type = std::chrono::steady_clock;
 
 constexpr int pages = 1000;
-
-double seconds_since(clock_type::time_point start) {
-    return std::chrono::duration<double>(clock_type::now() - start).count();
-}
 
 // The one command as the main loop runs it: the command, then the redraw it
 // asked for.
@@ -75,11 +70,6 @@ round_times measure(window_info* w) {
     t.pages_down = seconds_since(start);
     t.line_after_down = w->line_number;
     return t;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

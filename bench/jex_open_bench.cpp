@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_text_file.h"
+#include "bench/bench_support.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/program_main.h"
 #include "platform/backend.h"
@@ -31,7 +31,6 @@
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
 
 double seconds_between(clock_type::time_point a, clock_type::time_point b) {
     return std::chrono::duration<double>(b - a).count();
@@ -188,11 +187,6 @@ std::string default_jex_path() {
     dir.erase(dir.rfind('/'));
     return dir + "/../editor/jex";
 #endif
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 }  // namespace

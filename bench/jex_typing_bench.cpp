@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "editor/core/console.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_walking.h"
@@ -24,7 +25,6 @@
 namespace {
 
 using namespace jex;
-using clock_type = std::chrono::steady_clock;
 
 double micros_since(clock_type::time_point start) {
     return std::chrono::duration<double, std::micro>(clock_type::now() - start).count();

@@ -1,10 +1,26 @@
-// The text file the editor benchmarks work on: lines of 0 to 109 characters
-// of prose with CR LF ends, the same file for the same size on every run.
+// What the editor benchmarks share: their clock, the median of a series of
+// times, and the text file they work on.
 #pragma once
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+using clock_type = std::chrono::steady_clock;
+
+inline double seconds_since(clock_type::time_point start) {
+    return std::chrono::duration<double>(clock_type::now() - start).count();
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// Lines of 0 to 109 characters of prose with CR LF ends, the same file for
+// the same size on every run.
 inline void make_text_file(const std::string& path, std::size_t bytes) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) {
