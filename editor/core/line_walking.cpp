@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/core/byte_scan.h"
+#include "platform/word_scan.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/text_pool.h"
 
@@ -11,7 +11,7 @@ namespace jex {
 
 namespace {
 
-using namespace byte_scan;
+using namespace plat::words;
 
 inline word stop_bytes(word v) { return bytes_equal(v, line_end) | bytes_equal(v, eof_mark); }
 

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "formatter/conversion/byte_scan.h"
+#include "platform/word_scan.h"
 
 std::size_t first_occurrence(const char* data, std::size_t start, std::size_t count) {
     const char* range = data + start;
@@ -14,10 +14,10 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
     if (count >= 8) {
         // Every position is tried (no early exit), so the loop runs in vector
         // code; the first candidate whose first 8 bytes match is then checked.
-        const std::uint64_t head = byte_scan::load8(range);
+        const std::uint64_t head = plat::words::load(range);
         std::uint64_t candidates = 0;
         for (std::size_t at = 0; at < start; ++at)
-            candidates |= std::uint64_t{byte_scan::load8(data + at) == head} << at;
+            candidates |= std::uint64_t{plat::words::load(data + at) == head} << at;
         while (candidates) {
             auto at = static_cast<std::size_t>(std::countr_zero(candidates));
             if (std::memcmp(data + at + 8, range + 8, count - 8) == 0) return at;

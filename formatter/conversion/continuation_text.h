@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "formatter/conversion/byte_scan.h"
+#include "platform/word_scan.h"
 #include "formatter/conversion/text_file_writer.h"
 
 inline constexpr std::size_t prefix_blanks = 31;
@@ -14,9 +14,9 @@ inline constexpr std::size_t prefix_size = prefix_blanks + 1;
 
 // Whether the 31 bytes at p are blanks.
 inline bool all_blanks(const char* p) {
-    constexpr std::uint64_t eight = byte_scan::ones * ' ';
-    return byte_scan::equals8(p, eight) && byte_scan::equals8(p + 8, eight) && byte_scan::equals8(p + 16, eight) &&
-           byte_scan::equals8(p + 23, eight);
+    using namespace plat::words;
+    constexpr word eight = repeated(' ');
+    return equals(p, eight) && equals(p + 8, eight) && equals(p + 16, eight) && equals(p + 23, eight);
 }
 
 // Where the continuation prefix first occurs in a line, or `size`.
