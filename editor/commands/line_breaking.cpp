@@ -4,6 +4,7 @@
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/position_repair.h"
 #include "editor/core/screen_drawing.h"
@@ -51,8 +52,8 @@ void break_line(window_info* w, int kind) {
     const int at = at_cursor && w->text_col < len ? w->text_col : len;
     buffer_insert(at, 1, line_end);
     // The buffer now holds both parts; the first loses its trailing blanks
-    // here, the store-back trims the single line it expects.
-    trim_first_line();
+    // here, also when it came from a line too long for the store to trim.
+    if (modes.trim_trailing == 1) trim_line_buffer();
     store_back(w, 1);
     ++f->line_count;
     reanchor_windows(w, 1);

@@ -50,22 +50,9 @@ void buffer_cut(int at) {
     if (at < len) buffer_remove(at, len - at);
 }
 
-void trim_first_line() {
-    if (modes.trim_trailing != 1) return;
-    const int len = buffer_length();
-    int keep = len;
-    while (keep > 0 && state.line_buffer[keep - 1] == ' ') --keep;
-    buffer_remove(keep, len - keep);
-}
-
 pool_count buffer_growth() {
     if (state.line_buffer_active != 1) return 0;
-    const pool_count max = state.max_line_length;
-    const char* line = state.buffered_line;
-    pool_count old = line_length_upto(line, max + 1);
-    if (old < max + 1 && line[old] == line_end) ++old;
-    if (old > max) old = max;
-    return count_to_eof(state.line_buffer) - old;
+    return count_to_eof(state.line_buffer) - stored_bytes(state.buffered_line);
 }
 
 }  // namespace jex

@@ -30,9 +30,6 @@ bool buffer_insert(int at, int count, char fill);
 void buffer_remove(int at, int count);
 // Cuts the text at column at; the LF, if any, and the 0x1A follow directly.
 void buffer_cut(int at);
-// With trim_trailing on, drops the blanks before the buffer's first LF,
-// moving everything behind them (also further lines up to the 0x1A).
-void trim_first_line();
 // Bytes the pool grows by when the buffer is stored back now (before any
 // trimming), counted as the store counts them.
 pool_count buffer_growth();

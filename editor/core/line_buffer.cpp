@@ -16,15 +16,21 @@ namespace {
 
 constexpr int delete_line_command = 53;
 
-// Bytes the line at pos takes, its LF included, counting no more than limit.
-pool_count line_bytes_upto(const char* pos, pool_count limit) {
-    pool_count n = line_length_upto(pos, limit);
-    if (n < limit && pos[n] == line_end) ++n;
+}  // namespace
+
+pool_count line_bytes_upto(const char* line, pool_count limit) {
+    pool_count n = line_length_upto(line, limit);
+    if (n < limit && line[n] == line_end) ++n;
     return n;
 }
 
-// Drops the blanks before the buffer's line end; the LF and 0x1A follow.
-void trim_buffer() {
+pool_count stored_bytes(const char* line) {
+    const pool_count max = state.max_line_length;
+    pool_count n = line_bytes_upto(line, max + 1);
+    return n > max ? max : n;
+}
+
+void trim_line_buffer() {
     char* buf = state.line_buffer;
     pool_count len = line_length(buf);
     // Everything behind the blanks moves: the LF, anything a command keeps
@@ -34,8 +40,6 @@ void trim_buffer() {
     while (keep > 0 && buf[keep - 1] == ' ') --keep;
     if (keep != len) std::memmove(buf + keep, buf + len, static_cast<std::size_t>(tail));
 }
-
-}  // namespace
 
 void load_line_buffer(pool_pos line, int row) {
     if (state.line_buffer_active == 1) return;
@@ -64,7 +68,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     }
 
     if (trim == 1 && modes.trim_trailing == 1) {
-        trim_buffer();
+        trim_line_buffer();
         if (state.command != wrap_command) {
             f->redraw = redraw_all;
             update_edited_line(w);
@@ -73,7 +77,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
 
     pool_count fresh = count_to_eof(state.line_buffer);
     pool_count delta = fresh - old;
-    pool_count room = state.pool_end - state.text_end;
+    pool_count room = pool_free_bytes();
     if (delta > room) {
         show_error(error_warning, row, "buffer full, part line truncated");
         bool had_lf = fresh > 0 && state.line_buffer[fresh - 1] == line_end;

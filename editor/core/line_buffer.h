@@ -18,4 +18,13 @@ void store_line_buffer(pool_pos line, window_info* w, int trim);
 // when it is full the oldest line is dropped.
 void push_undelete(const char* line);
 
+// Bytes the line at `line` takes, its LF included, counting no more than `limit`.
+pool_count line_bytes_upto(const char* line, pool_count limit);
+// Bytes of the pool a store replaces for the line at `line`: the line and
+// its LF, but no more than max_line_length (a longer line keeps its rest).
+pool_count stored_bytes(const char* line);
+// Drops the blanks before the buffer's first LF (or its 0x1A); everything
+// behind them moves, further lines a command keeps there included.
+void trim_line_buffer();
+
 }  // namespace jex

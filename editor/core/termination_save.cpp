@@ -8,6 +8,7 @@
 #include "editor/core/break_handling.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/file_saving.h"
+#include "editor/core/line_buffer.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/messages.h"
 #include "platform/backend.h"
@@ -51,19 +52,14 @@ std::string free_save_name(const std::string& base, const std::vector<rescued_fi
 // The file's text as the screen shows it: the buffered line in place of its
 // old text in the pool.
 int write_text_of(const file_info* f, const std::string& to) {
-    const char* write_mode = modes.line_ending == 2 ? "wb" : "w";
-    const char* append_mode = modes.line_ending == 2 ? "ab" : "a";
     pool_pos end = f->file_end - modes.omit_eof_mark;
-    if (!holds_buffered_line(f)) return write_text(to.c_str(), write_mode, f->text_start, end, no_block);
+    if (!holds_buffered_line(f)) return write_file_text(to.c_str(), f->text_start, end, no_block);
 
     pool_pos line = state.buffered_line;
-    pool_count old = line_length(line);
-    if (line[old] == line_end) ++old;
-    if (old > state.max_line_length) old = state.max_line_length;
     pool_pos buffer = state.line_buffer;
-    if (write_text(to.c_str(), write_mode, f->text_start, line, no_block) != 0) return -1;
-    if (write_text(to.c_str(), append_mode, buffer, buffer + count_to_eof(buffer), no_block) != 0) return -1;
-    return write_text(to.c_str(), append_mode, line + old, end, no_block);
+    if (write_file_text(to.c_str(), f->text_start, line, no_block) != 0) return -1;
+    if (append_file_text(to.c_str(), buffer, buffer + count_to_eof(buffer), no_block) != 0) return -1;
+    return append_file_text(to.c_str(), line + stored_bytes(line), end, no_block);
 }
 
 std::string home_directory() {
