@@ -10,33 +10,26 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/dos_paths.h"
+
 namespace jex {
 
 namespace {
 
 constexpr int max_link_depth = 40;
 
+// The directory a path's file is in ("." for a bare name).
 std::string directory_of(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
+    std::string dir(plat::directory_part(path));
+    return dir.empty() ? std::string(".") : dir;
 }
 
-std::string base_of(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string join(const std::string& dir, const std::string& name) {
-    if (!dir.empty() && dir.back() == '/') return dir + name;
-    return dir + "/" + name;
-}
+std::string base_of(const std::string& path) { return std::string(plat::base_name(path)); }
 
 // A new, empty file of our own in dir (O_EXCL), or an invalid fd.
 plat::unique_fd make_temp(const std::string& dir, const std::string& base, std::string& path) {
     std::string stem = base.size() > 200 ? base.substr(0, 200) : base;
-    std::string pattern = join(dir, "." + stem + ".jex-XXXXXX");
+    std::string pattern = plat::join_path(dir, "." + stem + ".jex-XXXXXX");
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkostemp(name.data(), O_CLOEXEC);
@@ -113,7 +106,7 @@ std::string resolve_links(const std::string& name) {
         ssize_t n = readlink(path.c_str(), target.data(), PATH_MAX);
         if (n <= 0) return path;
         std::string next(target.data(), static_cast<std::size_t>(n));
-        path = next.front() == '/' ? next : join(directory_of(path), next);
+        path = next.front() == '/' ? next : plat::join_path(directory_of(path), next);
     }
     return path;
 }
