@@ -6,6 +6,7 @@
 #include "editor/core/key_codes.h"
 #include "editor/core/screen_drawing.h"
 #include "editor/core/window_header.h"
+#include "editor/core/window_order.h"
 
 namespace jex {
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int indicator_col = 67;
 
-void redraw_other_window(window_info* v) {
+void redraw_other_window(const window_info* v) {
     if (!v->visible) return;
     int r = v->file->redraw;
     if (r == redraw_others || r == redraw_all) {
@@ -35,17 +36,7 @@ void run_editor() {
     while (state.quit_requested != 1 && state.current_window) {
         window_info* w = state.current_window;
 
-        // The other windows, nearest first, alternately before and after w.
-        for (window_info *before = w->prev, *after = w->next; before || after;) {
-            if (before) {
-                redraw_other_window(before);
-                before = before->prev;
-            }
-            if (after) {
-                redraw_other_window(after);
-                after = after->next;
-            }
-        }
+        visit_outward(w, redraw_other_window);
         if (w->file->redraw == redraw_current || w->file->redraw == redraw_all) redraw_window(w);
         for (file_info* f = state.file_list; f; f = f->next) f->redraw = redraw_none;
 

@@ -6,6 +6,7 @@
 #include "editor/core/editor_state.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/status_line.h"
+#include "editor/core/window_order.h"
 #include "editor/core/window_header.h"
 
 namespace jex {
@@ -105,21 +106,6 @@ void draw_rows(const window_info* w, pool_pos from, long number, int row) {
             draw_line(&copy);
         copy.line = next_line(copy.line);
         ++copy.line_number;
-    }
-}
-
-// Every other window, nearest first, alternately before and after w.
-template <class Visit>
-void visit_outward(const window_info* w, Visit visit) {
-    for (const window_info *before = w->prev, *after = w->next; before || after;) {
-        if (before) {
-            visit(before);
-            before = before->prev;
-        }
-        if (after) {
-            visit(after);
-            after = after->next;
-        }
     }
 }
 
