@@ -6,6 +6,7 @@
 #include "editor/core/line_buffer.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/messages.h"
+#include "editor/core/position_repair.h"
 
 namespace jex {
 
@@ -68,7 +69,7 @@ void goto_marker(window_info* w) {
     w->text_col = m.text_col;
     w->screen_col = m.screen_col;
     w->first_col = m.first_col;
-    if (w->line_number < w->cursor_row - w->top_row + 1) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
+    pull_up_cursor_row(w);
 }
 
 }  // namespace jex

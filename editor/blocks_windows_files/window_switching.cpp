@@ -3,6 +3,7 @@
 #include "editor/blocks_windows_files/window_records.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_buffer.h"
+#include "editor/core/position_repair.h"
 #include "editor/core/screen_drawing.h"
 
 namespace jex {
@@ -55,7 +56,7 @@ void next_hidden_window(window_info* w) {
     h->top_row = w->top_row;
     h->bottom_row = w->bottom_row;
     if (h->cursor_row > h->bottom_row) h->cursor_row = h->bottom_row;
-    if (h->cursor_row - h->top_row + 1 > h->line_number) h->cursor_row = h->top_row + static_cast<int>(h->line_number) - 1;
+    pull_up_cursor_row(h);
     set_page_lines(h);
     h->visible = 1;
     w->visible = 0;

@@ -4,6 +4,7 @@
 #include "editor/commands/window_moves.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_walking.h"
+#include "editor/core/position_repair.h"
 #include "editor/core/screen_drawing.h"
 
 namespace jex {
@@ -41,7 +42,7 @@ void goto_position(window_info* w, pool_pos pos) {
         else
             request_window_redraw(w);
         w->line_number -= d;
-        if (row_index(w) > w->line_number) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
+        pull_up_cursor_row(w);
     }
     w->line = target;
 

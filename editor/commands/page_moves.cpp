@@ -7,20 +7,6 @@
 
 namespace jex {
 
-namespace {
-
-pool_pos lines_back(pool_pos p, long n) {
-    for (; n > 0; --n) p = prev_line(p);
-    return p;
-}
-
-pool_pos lines_forward(pool_pos p, long n) {
-    for (; n > 0; --n) p = next_line(p);
-    return p;
-}
-
-}  // namespace
-
 void page_up(window_info* w) {
     leave_cursor_line(w);
     if (!file_start_at_top(w)) {

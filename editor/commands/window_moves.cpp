@@ -3,6 +3,7 @@
 #include "editor/commands/cursor_sync.h"
 #include "editor/commands/movement_support.h"
 #include "editor/core/line_walking.h"
+#include "editor/core/position_repair.h"
 #include "editor/core/screen_drawing.h"
 
 namespace jex {
@@ -48,13 +49,13 @@ void center_cursor(window_info* w) {
         draw_line(w);
         w->cursor_row += i;
         w->line_number += i;
-        for (int n = 0; n < i; ++n) w->line = next_line(w->line);
+        w->line = lines_forward(w->line, i);
         draw_cursor_line(w);
     } else if (i < 0) {
         draw_line(w);
         w->cursor_row += i;
         w->line_number += i;
-        for (int n = 0; n < -i; ++n) w->line = prev_line(w->line);
+        w->line = lines_back(w->line, -i);
         draw_cursor_line(w);
     }
     sync_cursor(w);
@@ -65,7 +66,7 @@ void center_window(window_info* w) {
     if (i != 0) {
         w->cursor_row += i;
         // The file's first line never moves below the top row.
-        if (row_index(w) > w->line_number) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
+        pull_up_cursor_row(w);
         request_window_redraw(w);
     }
     sync_cursor(w);

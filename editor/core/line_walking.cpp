@@ -94,4 +94,14 @@ int is_blank_line(const char* pos) {
     return is_stop(*p) ? 1 : 0;
 }
 
+pool_pos lines_forward(pool_pos pos, long n) {
+    for (; n > 0 && pos; --n) pos = next_line(pos);
+    return pos;
+}
+
+pool_pos lines_back(pool_pos pos, long n) {
+    for (; n > 0 && pos; --n) pos = prev_line(pos);
+    return pos;
+}
+
 }  // namespace jex

@@ -17,6 +17,10 @@ pool_pos next_line(pool_pos pos);
 // Start of the line before the line starting at pos; nullptr when pos is its
 // file's first line (the byte before it is 0x1A).
 pool_pos prev_line(pool_pos pos);
+// The start of the line n lines after / before the one at pos; nullptr when
+// the file ends (or starts) first.
+pool_pos lines_forward(pool_pos pos, long n);
+pool_pos lines_back(pool_pos pos, long n);
 // Consecutive blanks (0x20 only) at pos.
 pool_count leading_blanks(const char* pos);
 // 1 when only blanks stand between pos and the next LF or 0x1A, else 0.

@@ -69,16 +69,14 @@ void reanchor_windows(const window_info* w, long n) {
             clamp_to_start(v);
             clamped = true;
         } else if (v->line_number > w->line_number && n != 0) {
-            pool_pos p = v->line;
+            pool_pos p = n < 0 ? lines_forward(v->line, -n) : lines_back(v->line, n);
             if (n < 0) {
-                for (long i = 0; i < -n && p; ++i) p = next_line(p);
                 if (p) v->line = p;
                 else {
                     clamp_to_end(v);
                     clamped = true;
                 }
             } else {
-                for (long i = 0; i < n && p; ++i) p = prev_line(p);
                 if (p) v->line = p;
                 else {
                     clamp_to_start(v);
@@ -87,11 +85,14 @@ void reanchor_windows(const window_info* w, long n) {
             }
         }
         if (clamped) {
-            if (v->cursor_row - v->top_row + 1 > v->line_number)
-                v->cursor_row = v->top_row + static_cast<int>(v->line_number) - 1;
+            pull_up_cursor_row(v);
             f->redraw = redraw_others;
         }
     }
+}
+
+void pull_up_cursor_row(window_info* w) {
+    if (w->cursor_row - w->top_row + 1 > w->line_number) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
 }
 
 }  // namespace jex

@@ -14,5 +14,8 @@ void fix_window_positions(const window_info* w, pool_count delta);
 // every other window on the file keeps its line number and row and is moved
 // to the text now at that number (clamped to the file's first or last line).
 void reanchor_windows(const window_info* w, long n);
+// No empty rows above a file's first line: when the cursor row lies further
+// below the top row than the line number allows, it moves up.
+void pull_up_cursor_row(window_info* w);
 
 }  // namespace jex
