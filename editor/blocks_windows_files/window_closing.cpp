@@ -1,6 +1,5 @@
 #include "editor/blocks_windows_files/window_closing.h"
 
-#include "editor/blocks_windows_files/cut_short_files.h"
 #include "editor/blocks_windows_files/window_records.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/line_buffer.h"
@@ -82,15 +81,8 @@ void discard_file(file_info* f, const window_info* closed) {
     fix_window_positions(closed, -size);
     fix_file_positions(f, -size);
 
-    if (f->prev)
-        f->prev->next = f->next;
-    else
-        state.file_list = f->next;
-    if (f->next) f->next->prev = f->prev;
     if (state.current_file == f) state.current_file = f->prev ? f->prev : f->next;
-    forget_cut_short(f);
-    delete f;
-    --state.file_count;
+    release_file_record(f);
     if (state.file_list) {
         show_file_count();
         show_free_memory();

@@ -45,20 +45,24 @@ window_info* newest_window() {
     return state.current_window ? state.current_window->next : state.window_list;
 }
 
-namespace {
-
-// Takes a file that was just loaded at the end of the pool out again.
-void discard_unshown_file(file_info* f) {
+void release_file_record(file_info* f) {
     if (f->prev)
         f->prev->next = f->next;
     else
         state.file_list = f->next;
     if (f->next) f->next->prev = f->prev;
-    state.text_end = f->text_start;
-    state.load_end = state.text_end;
     forget_cut_short(f);
     delete f;
     --state.file_count;
+}
+
+namespace {
+
+// Takes a file that was just loaded at the end of the pool out again.
+void discard_unshown_file(file_info* f) {
+    state.text_end = f->text_start;
+    state.load_end = state.text_end;
+    release_file_record(f);
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ int new_window_record(int header_row, int bottom_row, file_info* f);
 // The window just linked after the current one by new_window_record.
 window_info* newest_window();
 
+// Unlinks file f from the file list and releases its record (its text is
+// the caller's to take out of the pool).
+void release_file_record(file_info* f);
+
 // Opens a window on current_file from its first line, in the rows of the
 // current window (which becomes hidden), or on the whole screen when there is
 // none; it becomes current. -1 when no window can be made: a file left without
