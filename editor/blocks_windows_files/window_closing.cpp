@@ -80,6 +80,7 @@ void discard_file(file_info* f, const window_info* closed) {
     state.load_end = state.text_end;
     fix_window_positions(closed, -size);
     fix_file_positions(f, -size);
+    release_free_space();  // the pages the text took go back to the system
 
     if (state.current_file == f) state.current_file = f->prev ? f->prev : f->next;
     release_file_record(f);

@@ -4,6 +4,7 @@
 #include "editor/blocks_windows_files/record_allocation.h"
 #include "editor/core/editor_state.h"
 #include "editor/core/messages.h"
+#include "editor/core/text_pool.h"
 
 namespace jex {
 
@@ -62,6 +63,7 @@ namespace {
 void discard_unshown_file(file_info* f) {
     state.text_end = f->text_start;
     state.load_end = state.text_end;
+    release_free_space();
     release_file_record(f);
 }
 
