@@ -12,20 +12,12 @@
 #include "editor/core/messages.h"
 #include "editor/core/screen_drawing.h"
 #include "editor/core/status_line.h"
+#include "editor/core/text_pool.h"
 #include "platform/dos_attributes.h"
 
 namespace jex {
 
 namespace {
-
-// Whether the name surely names no file: a file that merely cannot be
-// looked at (no permission to search its directory, ...) is not taken for a
-// new one, or saving the empty text would replace it.
-bool names_no_file(const std::string& name) {
-    int attributes = 0;
-    int error = get_attributes(name.c_str(), &attributes);
-    return error == plat::dos_file_not_found || error == plat::dos_path_not_found;
-}
 
 long count_line_ends(const char* from, const char* to) {
     long count = 0;
@@ -55,16 +47,19 @@ void link_after_current(file_info* f) {
 
 int load_file(const std::string& name) {
     int result = 0;
-    if (!names_no_file(name)) {
+    int attributes = 0;
+    const int error = get_attributes(name.c_str(), &attributes);
+    // A name surely naming no file is a new one; a file that merely cannot be
+    // looked at (no permission to search its directory, ...) is not, or saving
+    // the empty text would replace it.
+    if (error != plat::dos_file_not_found && error != plat::dos_path_not_found) {
         result = load_at_text_end(name.c_str());
         if (result == -1) return -1;
     } else {
         state.load_end = state.text_end;
-        if (state.pool_end - state.text_end < 1) {
+        if (pool_free_bytes() < 1) {
             // Not even the end-of-file mark of an empty file fits.
-            std::string message;
-            compose_message(message, "file '", name, "'too big");
-            show_error(error_warning, state.message_row, message);
+            warn_too_big(name.c_str(), state.message_row);
             return -1;
         }
     }
@@ -76,8 +71,7 @@ int load_file(const std::string& name) {
     }
     link_after_current(f);
     f->name = name;
-    int attributes = 0;
-    f->attributes = get_attributes(name.c_str(), &attributes) == 0 ? attributes : 0;
+    f->attributes = error == 0 ? attributes : 0;
 
     f->text_start = state.text_end;
     *state.load_end = eof_mark;

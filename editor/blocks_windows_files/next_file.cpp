@@ -48,12 +48,13 @@ int edit_next_file(window_info* w) {
             std::string name;
             if (state.arg_wildcard_open == 0) {
                 const char* arg = state.arg_vector[state.next_arg];
+                const bool pattern = is_pattern(arg);
                 int attributes = 0;
-                if (!is_pattern(arg) && get_attributes(arg, &attributes) == plat::dos_path_not_found) {
+                if (!pattern && get_attributes(arg, &attributes) == plat::dos_path_not_found) {
                     // A directory on the way that does not exist: nothing to open or create.
                     ++state.next_arg;
                     if (w) show_error(error_warning, w->bottom_row, "Invalid path or file name ");
-                } else if (!is_pattern(arg)) {
+                } else if (!pattern) {
                     name = arg;
                     ++state.next_arg;
                     result = 0;

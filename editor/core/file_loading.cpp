@@ -14,17 +14,17 @@
 
 namespace jex {
 
-namespace {
-
-// Reads go straight into the pool, a piece at a time, and are converted
-// where they land while the piece is still in the cache.
-constexpr pool_count read_chunk = pool_count{1} << 20;
-
 void warn_too_big(const char* name, int row) {
     std::string message;
     compose_message(message, "file '", name, "'too big");
     show_error(error_warning, row, message);
 }
+
+namespace {
+
+// Reads go straight into the pool, a piece at a time, and are converted
+// where they land while the piece is still in the cache.
+constexpr pool_count read_chunk = pool_count{1} << 20;
 
 void report_not_found(const char* name, int row) {
     std::string message;

@@ -16,5 +16,7 @@ constexpr pool_count load_reserve = 1024;
 int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row);
 // load_file_text to text_end, up to pool_end, into load_end, on message_row.
 int load_at_text_end(const char* name);
+// The warning "file 'NAME'too big" on `row`.
+void warn_too_big(const char* name, int row);
 
 }  // namespace jex
