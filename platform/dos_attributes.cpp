@@ -37,16 +37,14 @@ int read_stored_bits(const char* path) {
     return static_cast<int>(bits) & stored_bits;
 }
 
-}  // namespace
-
 // As DOS tells them apart: a missing file in an existing directory is "file
 // not found", a missing directory on the way is "path not found".
 int missing_error(const char* path) {
     std::string dir(directory_part(path));
-    if (dir.empty()) return dos_file_not_found;
-    struct stat st;
-    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? dos_file_not_found : dos_path_not_found;
+    return dir.empty() || is_directory(dir) ? dos_file_not_found : dos_path_not_found;
 }
+
+}  // namespace
 
 int get_file_attributes(const char* path, std::uint16_t* attr) {
     struct stat st;

@@ -18,19 +18,12 @@ namespace {
 constexpr std::size_t result_room = 65 - 15 - 1;
 constexpr std::size_t processing_room = 71 - 21 - 1;
 
-// A text too long for its window loses its start, so that the end of a long
-// path (the file's name, the count) stays in view.
-std::string fit_keeping_the_end(const std::string& text, std::size_t room) {
-    if (text.size() <= room) return text;
-    return "..." + text.substr(text.size() - (room - 3));
-}
-
 }  // namespace
 
 void show_result_window(const std::string& listing, std::int64_t count) {
     kit::open_window(12, 15, 14, 65, 0, 9, 2);
     kit::add_shadow(7);
-    kit::centre_text(0, 12, fit_keeping_the_end(result_text(listing, count), result_room));
+    kit::centre_text(0, 12, kit::fit_keeping_the_end(result_text(listing, count), result_room));
 }
 
 std::string result_text(const std::string& listing, std::int64_t count) {
@@ -43,7 +36,7 @@ std::string result_text(const std::string& listing, std::int64_t count) {
 void open_processing_windows(const std::string& listing) {
     kit::open_window(12, 21, 14, 71, 0, 9, 10);
     kit::add_shadow(7);
-    kit::centre_text(0, 11, fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
+    kit::centre_text(0, 11, kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
     kit::open_window(12, 3, 14, 19, 0, 9, 10);
     kit::add_shadow(7);
     kit::print("\033LParsing...\033L");

@@ -33,9 +33,7 @@ const char* on_off(int flag) { return flag ? "ON " : "OFF"; }
 // path is the part that tells paths apart). The path itself keeps its case:
 // on a case-sensitive file system an upper-cased path names another directory.
 void write_path_value() {
-    std::string shown = upper_case(session_defaults.Write_Path);
-    if (static_cast<int>(shown.size()) > path_field)
-        shown = "..." + shown.substr(shown.size() - static_cast<std::size_t>(path_field - 3));
+    std::string shown = kit::fit_keeping_the_end(upper_case(session_defaults.Write_Path), std::size_t{path_field});
     kit::set_text_colour(1);
     kit::set_text_background(3);
     kit::write_text(17, value_col, std::string(15, ' '));

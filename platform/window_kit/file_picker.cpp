@@ -7,6 +7,7 @@
 #include "platform/dos_paths.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit/box_chars.h"
+#include "platform/window_kit/format.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/picker_listing.h"
@@ -146,8 +147,7 @@ private:
         for (int c = left_ + 1; c < right_; ++c) plat::put_cell(row, c, line, static_cast<std::uint8_t>(border_attr_));
         if (text.empty()) return;
         int room = right_ - left_ - 1;
-        std::string t = text;
-        if (static_cast<int>(t.size()) > room) t = "..." + t.substr(t.size() - static_cast<std::size_t>(room - 3));
+        std::string t = fit_keeping_the_end(text, static_cast<std::size_t>(room));
         int col = left_ + 1 + (room - static_cast<int>(t.size())) / 2;
         for (unsigned char ch : t) plat::put_cell(row, col++, ch, static_cast<std::uint8_t>(border_attr_));
     }

@@ -59,4 +59,9 @@ std::string format(const char* fmt, ...) {
     return s;
 }
 
+std::string fit_keeping_the_end(const std::string& text, std::size_t room) {
+    if (text.size() <= room) return text;
+    return "..." + text.substr(text.size() - (room - 3));
+}
+
 }  // namespace kit
