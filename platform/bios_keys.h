@@ -29,6 +29,10 @@ enum class pc_key : std::uint16_t {
 
 constexpr pc_key typewriter_key(char c) { return static_cast<pc_key>(static_cast<unsigned char>(c)); }
 constexpr bool is_typewriter_key(pc_key k) { return static_cast<std::uint16_t>(k) < 0x100; }
+// The keypad key of digit d (0-9).
+constexpr pc_key pad_digit(int d) {
+    return static_cast<pc_key>(static_cast<std::uint16_t>(pc_key::pad_0) + static_cast<std::uint16_t>(d));
+}
 
 // The keystroke code (scan << 8 | character) key gives with the modifiers
 // held, or nothing when the BIOS gives no keystroke for that combination
@@ -37,6 +41,11 @@ constexpr bool is_typewriter_key(pc_key k) { return static_cast<std::uint16_t>(k
 // num_lock chooses the keypad digit keys' forms: digits when Num Lock and
 // Shift differ, cursor keys otherwise.
 std::optional<std::uint16_t> bios_code(pc_key key, unsigned mods, bool num_lock);
+// The num_lock to pass bios_code for a keypad digit key of a fixed form
+// (form 1 digits, 0 cursor keys; -1: as Num Lock says).
+constexpr bool num_lock_for_form(int form, unsigned mods, bool num_lock) {
+    return form < 0 ? num_lock : (form == 1) != ((mods & mod_shift) != 0);
+}
 
 // The BIOS shift-state byte for the modifiers held (left Shift stands for
 // Shift) and the Num Lock state.

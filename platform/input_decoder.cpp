@@ -191,10 +191,7 @@ std::optional<press> letter_key(char final_byte) {
 
 // kitty's private-use codes of the keypad keys.
 std::optional<press> kitty_keypad_key(long code) {
-    constexpr pc_key digits[] = {pc_key::pad_0, pc_key::pad_1, pc_key::pad_2, pc_key::pad_3,
-                                 pc_key::pad_4, pc_key::pad_5, pc_key::pad_6, pc_key::pad_7,
-                                 pc_key::pad_8, pc_key::pad_9};
-    if (code >= 57399 && code <= 57408) return key_press(digits[code - 57399], 0, 1);
+    if (code >= 57399 && code <= 57408) return key_press(pad_digit(static_cast<int>(code - 57399)), 0, 1);
     switch (code) {
     case 57409: return key_press(pc_key::pad_decimal, 0, 1);
     case 57410: return key_press(pc_key::pad_slash);
@@ -280,9 +277,7 @@ private:
     std::optional<input_event> to_event(const press& p) const {
         std::uint8_t shift = bios_shift_state(p.mods, st_.num_lock);
         if (p.code != 0) return key_event(p.code, shift);
-        bool code_num_lock = st_.num_lock;
-        if (p.form >= 0) code_num_lock = (p.form == 1) != ((p.mods & mod_shift) != 0);
-        auto code = bios_code(p.key, p.mods, code_num_lock);
+        auto code = bios_code(p.key, p.mods, num_lock_for_form(p.form, p.mods, st_.num_lock));
         if (!code) return std::nullopt;
         return key_event(*code, shift);
     }
@@ -553,12 +548,7 @@ private:
         case 'Z': return std::nullopt;
         default: break;
         }
-        if (c >= 'p' && c <= 'y') {
-            constexpr pc_key digits[] = {pc_key::pad_0, pc_key::pad_1, pc_key::pad_2, pc_key::pad_3,
-                                         pc_key::pad_4, pc_key::pad_5, pc_key::pad_6, pc_key::pad_7,
-                                         pc_key::pad_8, pc_key::pad_9};
-            return key_press(digits[c - 'p'], 0, 1);
-        }
+        if (c >= 'p' && c <= 'y') return key_press(pad_digit(c - 'p'), 0, 1);
         return letter_key(c);
     }
 };

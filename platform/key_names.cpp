@@ -47,7 +47,6 @@ constexpr std::array<named_key, 63> named_keys{{
     {"Grey-Star", pc_key::pad_star}, {"Keypad-Star", pc_key::pad_star},
     {"Grey-Slash", pc_key::pad_slash}, {"Keypad-Slash", pc_key::pad_slash},
     {"Grey-Enter", pc_key::pad_enter},
-    {"Grey-Ins", pc_key::insert}, {"Grey-Del", pc_key::del},
 }};
 
 bool same_name(std::string_view a, std::string_view b) {
@@ -85,8 +84,7 @@ std::optional<key_choice> base_key(std::string_view name, unsigned mods) {
     std::string_view plain = name;
     if (take_prefix(plain, "Grey-")) {
         for (const auto& k : named_keys)
-            if (same_name(k.name, plain) && !is_typewriter_key(k.key) && k.key >= pc_key::insert &&
-                k.key <= pc_key::right)
+            if (same_name(k.name, plain) && k.key >= pc_key::insert && k.key <= pc_key::right)
                 return key_choice{k.key, 0, -1};
     }
     for (const auto& k : named_keys)
@@ -109,9 +107,7 @@ std::optional<keystroke> keystroke_from_name(std::string_view name) {
     auto choice = base_key(name, mods);
     if (!choice) return std::nullopt;
     mods |= choice->mods;
-    // The keypad's cursor forms: with Num Lock on they are what Shift gives.
-    bool code_num_lock = choice->num_lock == 0 ? (mods & mod_shift) != 0 : num_lock;
-    auto code = bios_code(choice->key, mods, code_num_lock);
+    auto code = bios_code(choice->key, mods, num_lock_for_form(choice->num_lock, mods, num_lock));
     if (!code) return std::nullopt;
     return keystroke{*code, bios_shift_state(mods, num_lock)};
 }
@@ -121,9 +117,7 @@ std::optional<keystroke> keystroke_for_char(unsigned char ch) {
     if (ch >= 0x20 && ch < 0x7F) {
         auto typed = key_for_ascii(static_cast<char>(ch));
         if (!typed) return std::nullopt;
-        unsigned mods = typed->shift ? unsigned{mod_shift} : 0u;
-        std::uint16_t code = static_cast<std::uint16_t>(typewriter_scan(typed->key) << 8 | ch);
-        return keystroke{code, bios_shift_state(mods, true)};
+        return bios_keystroke(typed->key, typed->shift ? unsigned{mod_shift} : 0u, true);
     }
     // Everything else is typed without a scan code, as through Alt and the keypad.
     return keystroke{ch, bios_shift_state(0, true)};
