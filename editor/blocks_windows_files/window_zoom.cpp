@@ -12,7 +12,7 @@ void zoom_window(window_info* w) {
     store_line_buffer(w->line, w, 1);
     for (window_info* s = state.window_list; s; s = s->next) {
         if (s != w) s->visible = 0;
-        if (s->top_row != 1) s->cursor_row = s->cursor_row - s->top_row + 1;
+        s->cursor_row = s->cursor_row - s->top_row + 1;
         s->top_row = 1;
         s->bottom_row = state.message_row;
         set_page_lines(s);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos_paths.h"
+#include "platform/keystroke.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit/box_chars.h"
 #include "platform/window_kit/format.h"
@@ -213,8 +214,8 @@ private:
     }
 
     void handle_key(std::uint16_t code) {
-        std::uint8_t ch = code & 0xFF;
-        std::uint8_t scan = code >> 8;
+        std::uint8_t ch = plat::char_of(code);
+        std::uint8_t scan = plat::scan_of(code);
         if (ch == 0 || ch == 0xE0) {
             int page = height() * columns_;
             switch (scan) {

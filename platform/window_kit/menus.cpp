@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/keystroke.h"
 #include "platform/text_screen.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/windows.h"
@@ -69,7 +70,7 @@ public:
                 if (hit >= 0 && !m_.items[static_cast<std::size_t>(hit)].disabled) choose(hit);
                 continue;
             }
-            if (ev.code == key_esc || (ev.code & 0xFF) == 0x1B) {
+            if ((ev.code & 0xFF) == 0x1B) {
                 if (!esc_allowed()) continue;
                 close_window();
                 set_last_error(1);
@@ -156,8 +157,8 @@ private:
     }
 
     void handle_key(std::uint16_t code) {
-        std::uint8_t ch = code & 0xFF;
-        std::uint8_t scan = code >> 8;
+        std::uint8_t ch = plat::char_of(code);
+        std::uint8_t scan = plat::scan_of(code);
         bool extended = ch == 0 || ch == 0xE0;
         bool vertical = m_.type != menu_horizontal;
         if (ch == '\r') {

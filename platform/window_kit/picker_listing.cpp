@@ -71,7 +71,6 @@ bool list_picker_entries(const picker_place& place, std::vector<picker_entry>& o
     bool parent = place.directory != "/" && trimmed(place.directory) != trimmed(place.floor);
     for (; rc == plat::dos_ok; rc = plat::find_next(fd)) {
         const auto& f = fd.found;
-        if (f.name == "..") continue;
         if (f.name.empty() || f.name[0] == '.') continue;
         if (f.attrib & plat::attr_directory) dirs.push_back({f.name, true});
         else if (plat::wildcard_match(place.mask, f.name)) files.push_back({f.name, false});
