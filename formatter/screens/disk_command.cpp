@@ -24,26 +24,26 @@ void step_to_next_drive() {
     }
 }
 
-void disk_command() {
+namespace {
+
+// The next drive, and its indicator redrawn after `between` (with the mouse
+// pointer hidden and the text colours kept).
+void show_next_drive(void (*between)()) {
     step_to_next_drive();
     int colour = kit::text_colour();
     int background = kit::text_background();
     kit::mouse_hide();
-    press_disk_button();
+    between();
     draw_drive_indicator();
     kit::set_text_colour(colour);
     kit::set_text_background(background);
     kit::mouse_show();
 }
 
+}  // namespace
+
+void disk_command() { show_next_drive(press_disk_button); }
+
 void drive_step() {
-    step_to_next_drive();
-    int colour = kit::text_colour();
-    int background = kit::text_background();
-    kit::mouse_hide();
-    fenk_pause(200);
-    draw_drive_indicator();
-    kit::set_text_colour(colour);
-    kit::set_text_background(background);
-    kit::mouse_show();
+    show_next_drive([] { fenk_pause(200); });
 }
