@@ -43,10 +43,9 @@ replacement choose_replacement(int top, int bottom) {
         if (!s->visible && s->top_row == top) return {s, top, bottom};
     for (window_info* s = last_window(); s; s = s->prev)
         if (!s->visible) return {s, top, bottom};
-    for (window_info* s = state.window_list; s; s = s->next)
-        if (s->bottom_row + 2 == top) return {s, s->top_row, bottom};
-    for (window_info* s = state.window_list; s; s = s->next)
-        if (s->top_row - 2 == bottom) return {s, top, s->bottom_row};
+    // Every window left is visible here.
+    if (window_info* s = window_above(top)) return {s, s->top_row, bottom};
+    if (window_info* s = window_below(bottom)) return {s, top, s->bottom_row};
     return {state.window_list, 1, state.message_row};
 }
 

@@ -46,6 +46,18 @@ window_info* newest_window() {
     return state.current_window ? state.current_window->next : state.window_list;
 }
 
+window_info* window_above(int top_row) {
+    for (window_info* s = state.window_list; s; s = s->next)
+        if (s->visible && s->bottom_row + 2 == top_row) return s;
+    return nullptr;
+}
+
+window_info* window_below(int bottom_row) {
+    for (window_info* s = state.window_list; s; s = s->next)
+        if (s->visible && s->top_row - 2 == bottom_row) return s;
+    return nullptr;
+}
+
 void release_file_record(file_info* f) {
     if (f->prev)
         f->prev->next = f->next;

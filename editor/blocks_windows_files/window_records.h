@@ -17,6 +17,11 @@ int new_window_record(int header_row, int bottom_row, file_info* f);
 // The window just linked after the current one by new_window_record.
 window_info* newest_window();
 
+// The visible window whose rows end just above row `top_row` (its bottom_row
+// + 2 is top_row), or just below row `bottom_row`; null when there is none.
+window_info* window_above(int top_row);
+window_info* window_below(int bottom_row);
+
 // Unlinks file f from the file list and releases its record (its text is
 // the caller's to take out of the pool).
 void release_file_record(file_info* f);

@@ -30,12 +30,6 @@ bool ends_resizing(int code, int command) {
     return is_escape_key(code);
 }
 
-window_info* window_above(const window_info* w) {
-    for (window_info* s = state.window_list; s; s = s->next)
-        if (s->visible && s->bottom_row + 2 == w->top_row) return s;
-    return nullptr;
-}
-
 }  // namespace
 
 void resize_window(window_info* w) {
@@ -47,7 +41,7 @@ void resize_window(window_info* w) {
     saved_row under;
     save_row(w->bottom_row, under);
     show_prompt(resize_prompt, w->bottom_row);
-    window_info* a = window_above(w);
+    window_info* a = window_above(w->top_row);
 
     for (;;) {
         int code = read_key();

@@ -30,14 +30,14 @@ bool several_windows() { return state.window_list && state.window_list->next; }
 
 void next_window(window_info* w) {
     if (!several_windows()) return;
-    window_info* found = visible_window_where([w](const window_info* s) { return s->top_row - 2 == w->bottom_row; });
+    window_info* found = window_below(w->bottom_row);
     if (!found) found = visible_window_where([](const window_info* s) { return s->top_row == 1; });
     switch_to(w, found);
 }
 
 void previous_window(window_info* w) {
     if (!several_windows()) return;
-    window_info* found = visible_window_where([w](const window_info* s) { return s->bottom_row + 2 == w->top_row; });
+    window_info* found = window_above(w->top_row);
     if (!found)
         found = visible_window_where([](const window_info* s) { return s->bottom_row == state.message_row; });
     switch_to(w, found);
