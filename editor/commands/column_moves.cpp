@@ -3,6 +3,7 @@
 #include "editor/commands/cursor_sync.h"
 #include "editor/commands/movement_support.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/screen_drawing.h"
 

@@ -16,11 +16,6 @@ bool file_start_at_top(const window_info* w) { return w->line_number <= row_inde
 
 int page_distance(const window_info* w) { return w->page_lines > 0 ? w->page_lines : 1; }
 
-const char* cursor_line_text(const window_info* w) {
-    if (state.line_buffer_active == 1 && state.buffered_line == w->line) return state.line_buffer;
-    return w->line;
-}
-
 pool_pos eof_line_start(const file_info* f) {
     pool_pos mark = f->file_end - 1;
     if (mark[-1] == line_end || mark == f->text_start) return mark;

@@ -17,9 +17,6 @@ long row_index(const window_info* w);
 bool file_start_at_top(const window_info* w);
 // Lines a page command moves: page_lines, at least 1.
 int page_distance(const window_info* w);
-// The text of w's cursor line as the screen shows it: the line buffer while
-// it holds this line, else the line in the pool.
-const char* cursor_line_text(const window_info* w);
 // Start of a file's end-of-file line: its 0x1A mark, or the first byte of the
 // text standing without a line end before the mark.
 pool_pos eof_line_start(const file_info* f);

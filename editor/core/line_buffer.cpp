@@ -24,6 +24,11 @@ pool_count line_bytes_upto(const char* line, pool_count limit) {
     return n;
 }
 
+const char* cursor_line_text(const window_info* w) {
+    if (state.line_buffer_active == 1 && state.buffered_line == w->line) return state.line_buffer;
+    return w->line;
+}
+
 pool_count stored_bytes(const char* line) {
     const pool_count max = state.max_line_length;
     pool_count n = line_bytes_upto(line, max + 1);

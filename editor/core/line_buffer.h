@@ -18,6 +18,9 @@ void store_line_buffer(pool_pos line, window_info* w, int trim);
 // when it is full the oldest line is dropped.
 void push_undelete(const char* line);
 
+// The text of w's cursor line as the screen shows it: the line buffer while
+// it holds that line, else the pool.
+const char* cursor_line_text(const window_info* w);
 // Bytes the line at `line` takes, its LF included, counting no more than `limit`.
 pool_count line_bytes_upto(const char* line, pool_count limit);
 // Bytes of the pool a store replaces for the line at `line`: the line and

@@ -4,6 +4,7 @@
 
 #include "editor/core/console.h"
 #include "editor/core/editor_state.h"
+#include "editor/core/line_buffer.h"
 #include "editor/core/line_walking.h"
 #include "editor/core/status_line.h"
 #include "editor/core/window_order.h"
@@ -48,23 +49,15 @@ block_cells block_cells_of(const window_info* w) {
     return cells;
 }
 
-// Length of the line at src, counted no further than `limit` bytes.
-int shown_length(const char* src, int limit, bool& ends_in_lf) {
-    int n = 0;
-    while (n < limit && src[n] != line_end && src[n] != eof_mark) ++n;
-    ends_in_lf = n < limit && src[n] == line_end;
-    return n;
-}
-
 void draw_line_in(const window_info* w, std::uint8_t text_attr) {
     if (w->line_number > w->file->line_count || !w->line) return;
-    const char* src = w->line;
-    if (state.line_buffer_active == 1 && state.buffered_line == w->line) src = state.line_buffer;
+    const char* src = cursor_line_text(w);
 
     const int width = state.screen_width;
     const int first = w->first_col > 0 ? w->first_col : 0;
-    bool ends_in_lf = false;
-    int length = shown_length(src, first + width + 1, ends_in_lf);
+    const int limit = first + width + 1;
+    int length = static_cast<int>(line_length_upto(src, limit));
+    bool ends_in_lf = length < limit && src[length] == line_end;
     bool symbol_allowed = length >= first;
     int skip = length < first ? length : first;
     const char* p = src + skip;
