@@ -75,11 +75,9 @@ void end_of_line(window_info* w) {
 }
 
 void home(window_info* w) {
-    const char* text = cursor_line_text(w);
-    pool_count c = leading_blanks(text);
-    if (text[c] == line_end || text[c] == eof_mark) c = 0;  // a blank or empty line
+    int c = first_text_column(cursor_line_text(w));
     if (w->text_col == c) c = 0;
-    set_cursor_column(w, static_cast<int>(c), w->screen_col);
+    set_cursor_column(w, c, w->screen_col);
     sync_cursor(w);
 }
 

@@ -55,10 +55,7 @@ void next_line_start(window_info* w) {
 
 void next_line_indent(window_info* w) {
     cursor_down(w);
-    const char* text = cursor_line_text(w);
-    pool_count c = leading_blanks(text);
-    if (text[c] == line_end || text[c] == eof_mark) c = 0;
-    set_cursor_column(w, static_cast<int>(c), w->screen_col);
+    set_cursor_column(w, first_text_column(cursor_line_text(w)), w->screen_col);
 }
 
 }  // namespace jex

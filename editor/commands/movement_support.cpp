@@ -16,6 +16,11 @@ bool file_start_at_top(const window_info* w) { return w->line_number <= row_inde
 
 int page_distance(const window_info* w) { return w->page_lines > 0 ? w->page_lines : 1; }
 
+int first_text_column(const char* text) {
+    pool_count c = leading_blanks(text);
+    return text[c] == line_end || text[c] == eof_mark ? 0 : static_cast<int>(c);
+}
+
 pool_pos eof_line_start(const file_info* f) {
     pool_pos mark = f->file_end - 1;
     if (mark[-1] == line_end || mark == f->text_start) return mark;

@@ -17,6 +17,9 @@ long row_index(const window_info* w);
 bool file_start_at_top(const window_info* w);
 // Lines a page command moves: page_lines, at least 1.
 int page_distance(const window_info* w);
+// The first column of a line's text after its leading blanks; 0 for a line of
+// blanks only or an empty one.
+int first_text_column(const char* text);
 // Start of a file's end-of-file line: its 0x1A mark, or the first byte of the
 // text standing without a line end before the mark.
 pool_pos eof_line_start(const file_info* f);

@@ -8,11 +8,6 @@
 
 namespace jex {
 
-namespace {
-constexpr int read_only_bit = 0x01;
-constexpr int archive_only = 0x20;
-}  // namespace
-
 int get_attributes(const char* name, int* attributes) {
     std::uint16_t a = 0;
     int error = plat::get_file_attributes(name, &a);
@@ -32,12 +27,12 @@ int file_exists(const char* name) {
 int check_write_protect(const char* name, int row) {
     int attributes = 0;
     if (get_attributes(name, &attributes) != 0) return -1;
-    if ((attributes & read_only_bit) == 0) return 0;
+    if ((attributes & plat::attr_read_only) == 0) return 0;
     saved_row under;
     save_row(row, under);
     show_prompt("File is write protected! Overwrite anyway? (y/n): ", row);
     int result = -1;
-    if (ask_yes_no() == answer_yes && set_attributes(name, archive_only) == 0) result = 0;
+    if (ask_yes_no() == answer_yes && set_attributes(name, plat::attr_archive) == 0) result = 0;
     restore_row(row, under);
     return result;
 }
