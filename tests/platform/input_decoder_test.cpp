@@ -7,19 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "shift_states.h"
+
 namespace {
 
 using plat::decode_input;
 using plat::decoder_state;
 using plat::input_event;
 
-// Shift-state bytes: Num Lock on, with Shift, Ctrl, Alt and their pairs.
-constexpr std::uint8_t N = plat::shift_num_lock;
-constexpr std::uint8_t S = N | plat::shift_left;
-constexpr std::uint8_t C = N | plat::shift_ctrl;
-constexpr std::uint8_t A = N | plat::shift_alt;
-constexpr std::uint8_t SC = S | plat::shift_ctrl;
-constexpr std::uint8_t SA = S | plat::shift_alt;
+using namespace shift_states;
 
 struct key_case {
     std::string bytes;

@@ -5,17 +5,14 @@
 #include <cstdio>
 #include <string>
 
+#include "shift_states.h"
+
 namespace {
 
 using plat::keystroke_for_char;
 using plat::keystroke_from_name;
 
-constexpr std::uint8_t N = plat::shift_num_lock;
-constexpr std::uint8_t S = N | plat::shift_left;
-constexpr std::uint8_t C = N | plat::shift_ctrl;
-constexpr std::uint8_t A = N | plat::shift_alt;
-constexpr std::uint8_t SC = S | plat::shift_ctrl;
-constexpr std::uint8_t SA = S | plat::shift_alt;
+using namespace shift_states;
 
 std::string hex(std::uint16_t code, std::uint8_t shift) {
     char buf[32];
