@@ -19,6 +19,7 @@
 #include "editor/support/editor_fixture.h"
 #include "platform/dos_attributes.h"
 #include "platform/program_exit.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace jex_test {
@@ -39,25 +40,7 @@ std::set<std::string> names_in(const std::string& dir) {
     return names;
 }
 
-// Limits the size of files this process may write while it lives.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        old_handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~file_size_limit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*old_handler_)(int) = nullptr;
-};
+using testing_support::file_size_limit;
 
 class file_saving_test : public editor_test {
 protected:

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "conversion_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -116,28 +117,7 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
     EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
 }
 
-// A file size limit for the test's own process, with SIGXFSZ ignored so that
-// writes past it fail with EFBIG; both are put back afterwards.
-class file_size_limit {
-public:
-    explicit file_size_limit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        saved_signal_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit lower = saved_;
-        lower.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lower);
-    }
-    ~file_size_limit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, saved_signal_);
-    }
-    file_size_limit(const file_size_limit&) = delete;
-    file_size_limit& operator=(const file_size_limit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*saved_signal_)(int) = SIG_DFL;
-};
+using testing_support::file_size_limit;
 
 TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     // Entry lines beyond the limit: amain.fnk cannot take them.
