@@ -3,7 +3,9 @@
 #   make test   builds everything and runs every test
 BUILD ?= build
 ASAN_BUILD ?= build-asan
-JOBS ?= 2
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# Warnings are errors in CI (CI set in the environment); a plain build only warns.
+WERROR ?= $(if $(CI),ON,OFF)
 
 .PHONY: all configure run test test-sanitize bench clean
 
@@ -11,7 +13,7 @@ all: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
 configure:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENK_WERROR=$(WERROR) >/dev/null
 
 run: all
 	mkdir -p $(BUILD)/run
@@ -22,7 +24,7 @@ test: all
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize:
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFENK_SANITIZE=ON >/dev/null
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFENK_SANITIZE=ON -DFENK_WERROR=$(WERROR) >/dev/null
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 

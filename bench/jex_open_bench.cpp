@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/program_main.h"
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
-#include "platform/key_names.h"
-#include "platform/program_exit.h"
+#include "editor/editor_state.h"
+#include "editor/jex_program.h"
+#include "platform/terminal/backend.h"
+#include "platform/terminal/headless_backend.h"
+#include "platform/pc/key_names.h"
+#include "platform/terminal/program_exit.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "editor/core/console.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/main_loop.h"
-#include "editor/core/screen_drawing.h"
-#include "editor/core/text_pool.h"
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "editor/screen/console.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/main_loop.h"
+#include "editor/screen/screen_drawing.h"
+#include "editor/text/text_pool.h"
+#include "platform/terminal/backend.h"
+#include "platform/terminal/headless_backend.h"
+#include "platform/terminal/program_exit.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "editor/commands/character_deletion.h"
 
 #include "editor/commands/line_buffer_edits.h"
-#include "editor/commands/line_joining.h"
+#include "editor/commands/join_line.h"
+#include "editor/commands/backspace.h"
 #include "editor/commands/word_chars.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 

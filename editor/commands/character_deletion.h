@@ -1,6 +1,6 @@
 // Deleting within the cursor line: one character, a word, the rest of the line.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

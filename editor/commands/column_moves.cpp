@@ -1,11 +1,11 @@
 #include "editor/commands/column_moves.h"
 
 #include "editor/commands/cursor_sync.h"
-#include "editor/commands/movement_support.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/commands/movement_steps.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 

@@ -2,7 +2,7 @@
 // (commands 7-10, 19, 20, 24, 25). They stay on the line and leave the line
 // buffer as it is.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

@@ -1,8 +1,8 @@
 #include "editor/commands/cursor_sync.h"
 
-#include "editor/core/command_table.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/window_header.h"
+#include "editor/command_table.h"
+#include "editor/editor_state.h"
+#include "editor/screen/window_header.h"
 
 namespace jex {
 

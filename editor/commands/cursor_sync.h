@@ -1,7 +1,7 @@
 // Cursor sync: with the mode on, a movement command run in one window is run
 // again in every other visible window.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

@@ -1,11 +1,11 @@
 #include "editor/commands/goto_position.h"
 
-#include "editor/commands/movement_support.h"
+#include "editor/commands/movement_steps.h"
 #include "editor/commands/window_moves.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/position_repair.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
+#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 

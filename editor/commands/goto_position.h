@@ -4,7 +4,7 @@
 // find and replace, bracket matching and goto line. It neither stores the
 // line buffer nor replays itself in other windows: its callers do.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

@@ -1,12 +1,13 @@
-#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/line_buffer_edits.h"
-#include "editor/commands/line_joining.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/messages.h"
-#include "editor/core/position_repair.h"
-#include "editor/core/window_header.h"
+#include "editor/commands/join_line.h"
+#include "editor/commands/backspace.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/screen/messages.h"
+#include "editor/text/position_repair.h"
+#include "editor/screen/window_header.h"
 
 namespace jex {
 

@@ -1,15 +1,15 @@
 #include "editor/commands/line_breaking.h"
 
-#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/position_repair.h"
-#include "editor/core/screen_drawing.h"
-#include "editor/core/text_pool.h"
-#include "editor/core/window_header.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
+#include "editor/screen/screen_drawing.h"
+#include "editor/text/text_pool.h"
+#include "editor/screen/window_header.h"
 
 namespace jex {
 

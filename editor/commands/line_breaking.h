@@ -1,7 +1,7 @@
 // Breaking lines: Enter, add line and split line, and the variant word wrap
 // and formatting drive (with `command` set to wrap_command).
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

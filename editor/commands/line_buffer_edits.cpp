@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/line_walking.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
 
 namespace jex {
 

@@ -2,7 +2,7 @@
 // characters, its LF when it has one, then a 0x1A byte. Every change moves
 // the tail (the rest of the text, the LF and the 0x1A) as one piece.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

@@ -1,7 +1,7 @@
 // Moving the cursor one line up or down, scrolling the window when the cursor
 // is on its top or bottom row (commands 3-6).
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

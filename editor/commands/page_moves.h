@@ -1,7 +1,7 @@
 // Paging through the file and jumping to its ends (commands 13-16). The
 // cursor keeps its screen row; the window shows other lines.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

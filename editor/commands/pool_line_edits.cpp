@@ -1,13 +1,13 @@
 #include "editor/commands/pool_line_edits.h"
 
 #include "editor/commands/line_buffer_edits.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/messages.h"
-#include "editor/core/position_repair.h"
-#include "editor/core/status_line.h"
-#include "editor/core/text_pool.h"
-#include "editor/core/window_header.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/screen/messages.h"
+#include "editor/text/position_repair.h"
+#include "editor/screen/status_line.h"
+#include "editor/text/text_pool.h"
+#include "editor/screen/window_header.h"
 
 namespace jex {
 

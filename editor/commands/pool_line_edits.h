@@ -3,7 +3,7 @@
 // of files and windows behind the change repaired as a store-back repairs
 // them.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

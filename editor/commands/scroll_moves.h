@@ -1,7 +1,7 @@
 // One-row scrolls (commands 26-29): the text moves one row under the cursor,
 // or the cursor moves one line and keeps its row.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

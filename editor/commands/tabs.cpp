@@ -1,9 +1,10 @@
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
-#include "editor/commands/typing.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/messages.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/commands/type_char.h"
+#include "editor/commands/tabs.h"
+#include "editor/editor_state.h"
+#include "editor/screen/messages.h"
+#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 

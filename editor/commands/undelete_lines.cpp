@@ -1,14 +1,17 @@
 #include <cstring>
 
-#include "editor/blocks_windows_files/block_line_adjustment.h"
+#include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/line_buffer_edits.h"
-#include "editor/commands/line_deletion.h"
+#include "editor/commands/delete_line.h"
+#include "editor/commands/dup_line.h"
+#include "editor/commands/undo_line.h"
+#include "editor/commands/undelete_lines.h"
 #include "editor/commands/pool_line_edits.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/position_repair.h"
-#include "editor/core/text_pool.h"
-#include "editor/core/window_header.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
+#include "editor/text/text_pool.h"
+#include "editor/screen/window_header.h"
 
 namespace jex {
 

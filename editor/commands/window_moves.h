@@ -1,7 +1,7 @@
 // Moves within the rows of the window (commands 17, 18, 22, 23): to its top or
 // bottom row, and centring the cursor or the view on the middle row.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

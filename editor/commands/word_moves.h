@@ -1,7 +1,7 @@
 // To the first character of the previous or the next word, across line ends
 // (commands 11 and 12).
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

@@ -1,6 +1,6 @@
 // The word-wrap step run after every typed character while word wrap is on.
 #pragma once
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex {
 

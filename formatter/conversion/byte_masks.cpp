@@ -2,6 +2,9 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+
+namespace fenk {
+
 #define FENK_X86_MASKS 1
 #endif
 
@@ -189,3 +192,5 @@ bool wide_processor() {
 void lf_masks(const char* p, std::size_t blocks, std::uint64_t* out) { chosen.lf(p, blocks, out); }
 
 }  // namespace byte_masks
+
+}  // namespace fenk

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace fenk {
+
 namespace byte_masks {
 
 inline constexpr std::size_t block = 64;
@@ -73,3 +75,5 @@ inline std::uint64_t bits_from(std::size_t from) { return ~std::uint64_t{0} << f
 inline std::uint64_t bits_below(std::size_t to) { return to >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1; }
 
 }  // namespace byte_masks
+
+}  // namespace fenk

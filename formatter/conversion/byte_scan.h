@@ -2,7 +2,9 @@
 #pragma once
 #include <cstddef>
 
-#include "platform/word_scan.h"
+#include "platform/util/word_scan.h"
+
+namespace fenk {
 
 namespace byte_scan {
 
@@ -24,3 +26,5 @@ inline std::size_t find_cr_or_lf(const char* p, std::size_t n) {
 }
 
 }  // namespace byte_scan
+
+}  // namespace fenk

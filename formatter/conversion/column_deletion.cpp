@@ -2,7 +2,9 @@
 
 #include <string.h>
 
-#include "platform/word_scan.h"
+#include "platform/util/word_scan.h"
+
+namespace fenk {
 
 std::size_t first_occurrence(const char* data, std::size_t start, std::size_t count) {
     const char* range = data + start;
@@ -34,3 +36,5 @@ kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t le
                             const run_settings& settings) {
     return kept_parts(column_range(settings), data, size, length, false);
 }
+
+}  // namespace fenk

@@ -12,6 +12,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace fenk {
+
 #endif
 
 // The settings of one conversion, decoded once.
@@ -114,3 +117,5 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
 #endif
     return {at, at + count};
 }
+
+}  // namespace fenk

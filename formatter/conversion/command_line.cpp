@@ -2,9 +2,11 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_helpers.h"
+
+namespace fenk {
 
 std::int16_t read_switch_number(std::string_view value) {
     std::size_t i = 0;
@@ -45,7 +47,7 @@ void apply_switch(char letter, std::string_view value) {
 
 void parse_command_line(int argc, char** argv) {
     if (argc < 2 || !argv || !argv[1]) return;
-    fenk.current_listing = with_dot(argv[1]);
+    state.current_listing = with_dot(argv[1]);
     // Arguments 0 and 1 are the program and the listing, whatever they look
     // like: an absolute path begins with "/" too.
     for (int i = 2; i < argc && argv[i]; ++i) {
@@ -56,3 +58,5 @@ void parse_command_line(int argc, char** argv) {
         apply_switch(letter, arg.substr(2));
     }
 }
+
+}  // namespace fenk

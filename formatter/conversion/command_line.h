@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace fenk {
+
 // Sets the current listing from argument 1 (a "." appended when its file name
 // has none) and applies the switches, the arguments from index 2 on that begin
 // with "/" or "-", to session_defaults in order. Reports nothing.
@@ -12,3 +14,5 @@ void parse_command_line(int argc, char** argv);
 // decimal digits up to the first other character (none reads as 0), held as
 // a 16-bit int holds it.
 std::int16_t read_switch_number(std::string_view value);
+
+}  // namespace fenk

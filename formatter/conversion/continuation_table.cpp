@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace fenk {
+
 namespace {
 
 // The longest encoding of one run: two 64-bit numbers of 7 bits a byte.
@@ -129,3 +131,5 @@ bool continuation_table::load_run() {
     left_in_run_ = count;
     return true;
 }
+
+}  // namespace fenk

@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/unique_fd.h"
+#include "platform/util/unique_fd.h"
+
+namespace fenk {
 
 class continuation_table {
 public:
@@ -78,3 +80,5 @@ private:
     bool reading_ = false;
     bool failed_ = false;
 };
+
+}  // namespace fenk

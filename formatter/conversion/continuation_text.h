@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/word_scan.h"
+#include "platform/util/word_scan.h"
 #include "formatter/conversion/text_file_writer.h"
+
+namespace fenk {
 
 inline constexpr std::size_t prefix_blanks = 31;
 inline constexpr std::size_t prefix_size = prefix_blanks + 1;
@@ -49,3 +51,5 @@ inline void put_continuation(text_file_writer& adesc, const char* data, std::siz
     }
     adesc.put_line_end();
 }
+
+}  // namespace fenk

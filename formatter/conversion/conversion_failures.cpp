@@ -1,12 +1,14 @@
 #include "formatter/conversion/conversion_failures.h"
 
-#include "formatter/conversion/fenk_exit.h"
-#include "formatter/conversion/fenk_globals.h"
-#include "platform/frame.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
-#include "platform/unique_fd.h"
+#include "formatter/fenk_exit.h"
+#include "formatter/fenk_globals.h"
+#include "platform/terminal/frame.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/text_screen.h"
+#include "platform/util/unique_fd.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -45,14 +47,14 @@ void write_at_cursor(std::string_view text) {
 }  // namespace
 
 void show_console_text(std::string_view text) {
-    if (fenk.drawing)
+    if (state.drawing)
         write_at_cursor(text);
     else
         to_standard_error(text, false);
 }
 
 void show_failure_window(std::string_view text) {
-    if (!fenk.drawing) {
+    if (!state.drawing) {
         to_standard_error(text, true);
         return;
     }
@@ -65,7 +67,7 @@ void show_failure_window(std::string_view text) {
 
 void show_listing_not_found(const std::string& name) {
     std::string text = " " + name + " - File not found";
-    if (!fenk.drawing) {
+    if (!state.drawing) {
         to_standard_error(text, true);
         return;
     }
@@ -74,3 +76,5 @@ void show_listing_not_found(const std::string& name) {
     plat::read_keystroke();
     fenk_exit();
 }
+
+}  // namespace fenk

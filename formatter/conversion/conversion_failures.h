@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace fenk {
+
 namespace failure_text {
 inline constexpr std::string_view amain_write = "AMAIN File-write error \n";
 inline constexpr std::string_view adesc_write = "ADESC File-write error \n";
@@ -29,3 +31,5 @@ void show_failure_window(std::string_view text);
 // 25-55, and FENK ends through its exit routine after a key; from a script a
 // line on standard error, and the caller goes on.
 void show_listing_not_found(const std::string& name);
+
+}  // namespace fenk

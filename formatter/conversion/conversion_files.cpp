@@ -6,7 +6,9 @@
 
 #include <cerrno>
 
-#include "platform/dos_paths.h"
+#include "platform/dos/paths.h"
+
+namespace fenk {
 
 namespace {
 
@@ -103,3 +105,5 @@ output_result create_output_file(const std::string& path, const file_id& listing
     out = std::move(fd);
     return output_result::ok;
 }
+
+}  // namespace fenk

@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "platform/unique_fd.h"
+#include "platform/util/unique_fd.h"
+
+namespace fenk {
 
 inline constexpr const char* amain_name = "amain.fnk";
 inline constexpr const char* adesc_name = "adesc.fnk";
@@ -46,3 +48,5 @@ enum class output_result { ok, cannot_create, output_is_listing, output_is_work_
 // conversion goes on).
 output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
                                  const file_id& adesc, plat::unique_fd& out, bool& to_be_cut);
+
+}  // namespace fenk

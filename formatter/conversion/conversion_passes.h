@@ -13,6 +13,8 @@
 
 #include "formatter/conversion/session_defaults.h"
 
+namespace fenk {
+
 class continuation_table;
 class conversion_progress;
 class text_file_writer;
@@ -63,3 +65,5 @@ struct kept_columns {
 };
 kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t length,
                             const run_settings& settings);
+
+}  // namespace fenk

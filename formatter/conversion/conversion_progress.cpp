@@ -2,8 +2,10 @@
 
 #include <string>
 
-#include "platform/frame.h"
+#include "platform/terminal/frame.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -56,3 +58,5 @@ void conversion_progress::show() {
     }
     kit::print_text(text);
 }
+
+}  // namespace fenk

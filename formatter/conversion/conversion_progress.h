@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+namespace fenk {
+
 class conversion_progress {
 public:
     // Nothing is drawn unless `drawing`. The active window's attribute at
@@ -33,3 +35,5 @@ private:
     bool attr_set_ = false;     // a " Read:" or " Write:" update left the attribute at 0x0D
     bool attr_before_ = false;  // ... before the update held now
 };
+
+}  // namespace fenk

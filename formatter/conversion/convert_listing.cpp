@@ -9,10 +9,12 @@
 #include "formatter/conversion/conversion_files.h"
 #include "formatter/conversion/conversion_passes.h"
 #include "formatter/conversion/conversion_progress.h"
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_helpers.h"
+
+namespace fenk {
 
 namespace {
 
@@ -65,7 +67,7 @@ std::int64_t convert_listing(const std::string& listing_name) {
     std::string output_path = output_file_path(settings.Write_Path, name, settings.Write_Mask);
     if (refused(check_conversion_files(output_path, listing_id))) return failed;
 
-    conversion_progress progress(fenk.drawing);
+    conversion_progress progress(state.drawing);
     continuation_table table(settings.header_bias);
     std::uint64_t entries = 0;
     file_id amain_id, adesc_id;
@@ -132,3 +134,5 @@ std::int64_t convert_listing(const std::string& listing_name) {
     conversion_failed = false;
     return static_cast<std::int64_t>(entries) + settings.header_bias;
 }
+
+}  // namespace fenk

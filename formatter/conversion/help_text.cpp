@@ -7,8 +7,10 @@
 #include <memory>
 #include <new>
 
-#include "platform/dos_paths.h"
-#include "platform/unique_fd.h"
+#include "platform/dos/paths.h"
+#include "platform/util/unique_fd.h"
+
+namespace fenk {
 
 namespace {
 
@@ -104,3 +106,5 @@ std::string find_help_file() {
     if (!program_directory().empty() && plat::file_exists(beside)) return beside;
     return "help.txt";
 }
+
+}  // namespace fenk

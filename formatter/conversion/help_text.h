@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace fenk {
+
 // The running state of the scrambling key stream.
 struct help_key_stream {
     std::uint8_t K[41];
@@ -29,3 +31,5 @@ help_result load_help_table(const std::string& work_path, std::vector<std::strin
 std::string find_help_file();
 
 constexpr int help_table_slots = 80;
+
+}  // namespace fenk

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace fenk {
+
 namespace {
 
 // The mappings the bus error handler stands in for. A page of a mapped file
@@ -119,3 +121,5 @@ void mapped_file::unmap() {
     data_ = nullptr;
     size_ = mapped_ = readable_ = released_ = 0;
 }
+
+}  // namespace fenk

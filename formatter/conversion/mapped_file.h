@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace fenk {
+
 class mapped_file {
 public:
     // Pages are let go in steps of `release_step` bytes: fewer steps cost
@@ -47,3 +49,5 @@ private:
     std::uint64_t released_ = 0;  // pages before this offset are let go
     int slot_ = -1;               // where the bus error handler knows this mapping
 };
+
+}  // namespace fenk

@@ -12,6 +12,8 @@
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
 
+namespace fenk {
+
 namespace {
 
 // A line not ended within this many bytes goes through the line reader.
@@ -377,3 +379,5 @@ pass_status merge_work_files(int amain_fd, int adesc_fd, merge_context& c) {
     if (!c.output.flush()) return pass_status::output_write_error;
     return pass_status::ok;
 }
+
+}  // namespace fenk

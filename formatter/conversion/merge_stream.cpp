@@ -5,6 +5,8 @@
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
 
+namespace fenk {
+
 // A line that comes in pieces has its whole column range in the first piece.
 static_assert(text_line_reader::buffer_size - 1 > 2 * 65535);
 
@@ -77,3 +79,5 @@ pass_status merge_lines(text_line_reader& amain, text_line_reader& adesc, merge_
     if (amain.failed()) return pass_status::amain_read_error;
     return pass_status::ok;
 }
+
+}  // namespace fenk

@@ -1,6 +1,8 @@
 #include "formatter/conversion/session_defaults.h"
 
-#include "platform/dos_paths.h"
+#include "platform/dos/paths.h"
+
+namespace fenk {
 
 run_settings session_defaults;
 
@@ -8,3 +10,5 @@ void init_session_defaults() {
     session_defaults = run_settings{};
     session_defaults.Write_Path = plat::current_directory();
 }
+
+}  // namespace fenk

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+namespace fenk {
+
 struct run_settings {
     std::int16_t Header_Check = 0;   // 0 OFF, 1 ON: preview the header lines before a Run
     std::int16_t header_bias = -3;   // minus the number of header lines
@@ -19,3 +21,5 @@ extern run_settings session_defaults;
 
 // Fills session_defaults with the defaults; Write_Path is the current directory.
 void init_session_defaults();
+
+}  // namespace fenk

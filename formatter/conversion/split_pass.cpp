@@ -11,6 +11,8 @@
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
 
+namespace fenk {
+
 namespace {
 
 using byte_masks::bits_below;
@@ -379,3 +381,5 @@ pass_status split_listing(int listing_fd, split_context& c) {
     if (!c.adesc.flush()) return pass_status::adesc_write_error;
     return pass_status::ok;
 }
+
+}  // namespace fenk

@@ -12,6 +12,8 @@
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
 
+namespace fenk {
+
 namespace {
 
 constexpr std::uint64_t no_prefix = ~std::uint64_t{0};
@@ -121,3 +123,5 @@ pass_status split_lines(text_line_reader& listing, split_context& c, bool one_li
     if (listing.failed()) return pass_status::listing_read_error;
     return pass_status::ok;
 }
+
+}  // namespace fenk

@@ -6,6 +6,8 @@
 
 #include "formatter/conversion/conversion_passes.h"
 
+namespace fenk {
+
 class text_file_writer;
 class text_line_reader;
 
@@ -22,3 +24,5 @@ pass_status merge_lines(text_line_reader& amain, text_line_reader& adesc, merge_
 // be read there.
 bool put_work_file_line(int fd, std::uint64_t& offset, text_file_writer& output, bool keep,
                         const run_settings* columns);
+
+}  // namespace fenk

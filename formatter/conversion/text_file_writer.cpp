@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "formatter/conversion/write_behind.h"
-#include "platform/unique_fd.h"
+#include "platform/util/unique_fd.h"
+
+namespace fenk {
 
 text_file_writer::text_file_writer(int fd, bool truncate_first) : fd_(fd), buffer_(new char[buffer_size + slack]) {
     if (truncate_first) {
@@ -82,3 +84,5 @@ bool text_file_writer::truncate_to(std::uint64_t size) {
     written_ = size;
     return true;
 }
+
+}  // namespace fenk

@@ -10,6 +10,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace fenk {
+
 #endif
 
 class write_behind;
@@ -111,3 +114,5 @@ private:
     bool thread_tried_ = false;
     std::unique_ptr<write_behind> behind_;
 };
+
+}  // namespace fenk

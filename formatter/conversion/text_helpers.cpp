@@ -1,6 +1,8 @@
 #include "formatter/conversion/text_helpers.h"
 
-#include "platform/dos_paths.h"
+#include "platform/dos/paths.h"
+
+namespace fenk {
 
 using plat::base_name;
 
@@ -42,3 +44,5 @@ std::string output_file_path(std::string_view write_path, std::string_view listi
 std::string result_window_name(std::string_view listing, std::string_view write_mask) {
     return std::string(listing_stem(listing)) + upper_case(write_mask);
 }
+
+}  // namespace fenk

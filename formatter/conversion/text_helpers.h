@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace fenk {
+
 // The text with a-z in upper case (other bytes as they are).
 std::string upper_case(std::string_view text);
 
@@ -26,3 +28,5 @@ std::string output_file_path(std::string_view write_path, std::string_view listi
 // The name the result window shows: the listing's stem followed by Write_Mask
 // in upper case (as stored, trailing blank included).
 std::string result_window_name(std::string_view listing, std::string_view write_mask);
+
+}  // namespace fenk

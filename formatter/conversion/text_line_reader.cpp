@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace fenk {
+
 text_line_reader::text_line_reader(int fd, source kind)
     : fd_(fd), work_file_(kind == source::work_file), buffer_(new char[buffer_size]) {}
 
@@ -124,3 +126,5 @@ bool text_line_reader::skip_rest_of_line() {
     } while (!piece.last);
     return true;
 }
+
+}  // namespace fenk

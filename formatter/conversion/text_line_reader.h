@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace fenk {
+
 struct line_piece {
     const char* data = nullptr;  // valid until the next call
     std::size_t size = 0;        // without the line end
@@ -71,3 +73,5 @@ private:
     bool failed_ = false;
     bool inside_line_ = false;  // the piece handed out last was not a line's last
 };
+
+}  // namespace fenk

@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
-#include "platform/unique_fd.h"
+#include "platform/util/unique_fd.h"
+
+namespace fenk {
 
 write_behind::write_behind(int fd, std::size_t buffer_bytes, std::size_t buffers)
     : fd_(fd), buffer_bytes_(buffer_bytes), buffers_(buffers), worker_([this] { work(); }) {}
@@ -86,3 +88,5 @@ void write_behind::work() {
         if (caller_waits_) wake_caller_.notify_one();
     }
 }
+
+}  // namespace fenk

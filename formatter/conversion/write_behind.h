@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+namespace fenk {
+
 class write_behind {
 public:
     // Buffers of `buffer_bytes` each, at most `buffers` of them in use.
@@ -56,3 +58,5 @@ private:
     std::atomic<bool> failed_ = false;
     std::thread worker_;
 };
+
+}  // namespace fenk

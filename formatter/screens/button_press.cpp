@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "formatter/conversion/three_d_box.h"
+#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
 #include "platform/window_kit/text_output.h"
+
+namespace fenk {
 
 namespace {
 
@@ -29,3 +31,5 @@ void press_button(int left, const char* word, int rest_colour) {
 
 void press_help_button() { press_button(3, "Help", 15); }
 void press_disk_button() { press_button(9, "Disk", 14); }
+
+}  // namespace fenk

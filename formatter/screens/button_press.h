@@ -2,5 +2,9 @@
 // and raised again.
 #pragma once
 
+namespace fenk {
+
 void press_help_button();
 void press_disk_button();
+
+}  // namespace fenk

@@ -1,24 +1,26 @@
 #include "formatter/screens/disk_command.h"
 
-#include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/main_screen.h"
-#include "formatter/conversion/start_up.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/screens/main_screen.h"
+#include "formatter/start_up.h"
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
-#include "platform/dos_drives.h"
+#include "platform/dos/drives.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"
 
+namespace fenk {
+
 void step_to_next_drive() {
-    const int slots = static_cast<int>(fenk.drive_list.size());
+    const int slots = static_cast<int>(state.drive_list.size());
     for (int n = 1; n <= slots; ++n) {
-        int i = (fenk.current_drive_index + n) % slots;
-        if (fenk.drive_list[static_cast<std::size_t>(i)].empty()) continue;
-        fenk.current_drive_index = i;
+        int i = (state.current_drive_index + n) % slots;
+        if (state.drive_list[static_cast<std::size_t>(i)].empty()) continue;
+        state.current_drive_index = i;
         // A drive that was there at start-up stays chosen even when it
         // cannot be entered now; the picker then finds nothing on it.
         plat::set_current_drive(i + 1);
-        fenk.drive_indicator = fenk.drive_list[static_cast<std::size_t>(i)];
+        state.drive_indicator = state.drive_list[static_cast<std::size_t>(i)];
         rebuild_pick_spec();
         return;
     }
@@ -47,3 +49,5 @@ void disk_command() { show_next_drive(press_disk_button); }
 void drive_step() {
     show_next_drive([] { fenk_pause(200); });
 }
+
+}  // namespace fenk

@@ -3,6 +3,8 @@
 // change without the button.
 #pragma once
 
+namespace fenk {
+
 // Makes the next drive of the drive list current (in letter order, wrapping)
 // and updates the drive indicator and the pick spec. Draws nothing.
 void step_to_next_drive();
@@ -11,3 +13,5 @@ void step_to_next_drive();
 void disk_command();
 // The step, a pause of 200 milliseconds, the new drive indicator.
 void drive_step();
+
+}  // namespace fenk

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/clock.h"
-#include "platform/keyboard.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
 #include "platform/window_kit/mouse_support.h"
+
+namespace fenk {
 
 void fenk_pause(int milliseconds) { plat::pause_until_key(milliseconds); }
 
@@ -16,3 +18,5 @@ bool fenk_pause_while_held(int milliseconds, int buttons) {
         if (plat::milliseconds() >= end) return true;
     }
 }
+
+}  // namespace fenk

@@ -5,6 +5,10 @@
 // polls the mouse after it.
 #pragma once
 
+namespace fenk {
+
 void fenk_pause(int milliseconds);
 // True when the time passed with `buttons` held throughout and no key came.
 bool fenk_pause_while_held(int milliseconds, int buttons);
+
+}  // namespace fenk

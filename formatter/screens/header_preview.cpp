@@ -5,6 +5,8 @@
 #include "formatter/conversion/conversion_files.h"
 #include "formatter/conversion/text_line_reader.h"
 
+namespace fenk {
+
 bool read_header_preview(const std::string& listing, header_preview& out) {
     out = header_preview{};
     plat::unique_fd fd = open_listing(listing);
@@ -34,3 +36,5 @@ int entry_lines_above(const header_preview& p, int rows) {
     }
     return count;
 }
+
+}  // namespace fenk

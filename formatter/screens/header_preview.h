@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace fenk {
+
 constexpr int preview_line_count = 19;
 constexpr std::size_t preview_line_chars = 253;
 
@@ -21,3 +23,5 @@ bool read_header_preview(const std::string& listing, header_preview& out);
 // continuation line (one holding a "|") belongs to the entry above it and is
 // dropped with it; rows past the end of a short listing count one each.
 int entry_lines_above(const header_preview& p, int rows);
+
+}  // namespace fenk

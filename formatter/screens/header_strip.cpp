@@ -3,20 +3,22 @@
 #include <algorithm>
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/three_d_box.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
 #include "formatter/screens/header_preview.h"
-#include "platform/dos_paths.h"
-#include "platform/keystroke.h"
-#include "platform/clock.h"
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
+#include "platform/dos/paths.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -188,3 +190,5 @@ int header_strip_screen(const std::string& listing) {
     kit::mouse_hide();
     return result;
 }
+
+}  // namespace fenk

@@ -2,15 +2,17 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
-#include "platform/keystroke.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -29,7 +31,7 @@ struct help_view {
     int B = 0;  // the line just below the last one shown
     int S = 0;  // lines shown when the viewer opened
 
-    const std::string& line(int i) const { return fenk.help_table[static_cast<std::size_t>(i)]; }
+    const std::string& line(int i) const { return state.help_table[static_cast<std::size_t>(i)]; }
 
     void thumb(int p) const {
         for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, 9, 7);
@@ -70,7 +72,7 @@ void help_viewer() {
     kit::add_shadow(7);
 
     help_view v;
-    v.N = static_cast<int>(fenk.help_table.size());
+    v.N = static_cast<int>(state.help_table.size());
     for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, 9, 7);
     put(8, bar_col, 24, 9, 0);
     put(20, bar_col, 25, 9, 0);
@@ -81,7 +83,7 @@ void help_viewer() {
     kit::set_line_wrap(false);
 
     // A start line past the end of a short help text shows it from the top.
-    int start = fenk.help_start_line;
+    int start = state.help_start_line;
     if (start < 0 || start >= v.N) start = 0;
     int i = start;
     for (int row = 1; row <= text_rows && i < v.N; ++row, ++i) kit::write_text(row, 1, v.line(i));
@@ -124,3 +126,5 @@ void help_viewer() {
     kit::close_window();
     kit::mouse_show();
 }
+
+}  // namespace fenk

@@ -3,4 +3,8 @@
 // of the scroll bar) scroll by a line, Esc or the right button closes it.
 #pragma once
 
+namespace fenk {
+
 void help_viewer();
+
+}  // namespace fenk

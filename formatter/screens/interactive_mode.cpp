@@ -1,11 +1,13 @@
 #include "formatter/screens/interactive_mode.h"
 
-#include "formatter/conversion/fenk_exit.h"
-#include "formatter/conversion/main_screen.h"
+#include "formatter/fenk_exit.h"
+#include "formatter/screens/main_screen.h"
 #include "formatter/screens/menu_bar.h"
-#include "platform/keyboard.h"
+#include "platform/pc/keyboard.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 void run_interactive_mode() {
     if (!set_up_screen()) {
@@ -20,3 +22,5 @@ void run_interactive_mode() {
     kit::mouse_show();
     run_menu_bar();
 }
+
+}  // namespace fenk

@@ -1,17 +1,19 @@
 #include "formatter/screens/menu_bar.h"
 
-#include "formatter/conversion/fenk_exit.h"
-#include "formatter/conversion/three_d_box.h"
+#include "formatter/fenk_exit.h"
+#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/disk_command.h"
 #include "formatter/screens/help_viewer.h"
 #include "formatter/screens/run_command.h"
 #include "formatter/screens/settings_menu.h"
-#include "platform/keystroke.h"
+#include "platform/pc/keystroke.h"
 #include "platform/window_kit/hot_keys.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/menus.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -53,3 +55,5 @@ void run_menu_bar() {
     kit::menu_run();  // Esc is not allowed here: only Exit leaves
     fenk_exit();      // (the menu window could not be opened)
 }
+
+}  // namespace fenk

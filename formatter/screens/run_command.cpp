@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <string>
 
-#include "formatter/conversion/command_line_mode.h"
+#include "formatter/command_line_mode.h"
 #include "formatter/conversion/convert_listing.h"
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/screens/header_strip.h"
 #include "formatter/screens/menu_bar.h"
-#include "platform/keystroke.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/file_picker.h"
 #include "platform/window_kit/hot_keys.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -44,15 +46,15 @@ void run_command() {
     kit::open_window(8, 20, 16, 60, 0, 0x69, 0x6B);
     kit::add_shadow(7);
     kit::mouse_vertical_range(5, plat::screen_rows - 1);
-    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, 0x69, 0x6B, 0x1C, 1, fenk.pick_spec, nullptr);
+    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, 0x69, 0x6B, 0x1C, 1, state.pick_spec, nullptr);
     bool picked = !chosen.empty();
-    fenk.current_listing = chosen;
+    state.current_listing = chosen;
     kit::close_window();
     kit::mouse_vertical_range(0, plat::screen_rows - 1);
 
     int strip = 0;
     if (picked && session_defaults.Header_Check) {
-        strip = header_strip_screen(fenk.current_listing);
+        strip = header_strip_screen(state.current_listing);
         kit::mouse_hide();
     }
     if (!picked || strip == -1) {
@@ -60,13 +62,13 @@ void run_command() {
         return;
     }
 
-    open_processing_windows(fenk.current_listing);
-    std::int64_t count = convert_listing(fenk.current_listing);
+    open_processing_windows(state.current_listing);
+    std::int64_t count = convert_listing(state.current_listing);
     kit::close_window();
     kit::close_window();
     // The result shows Write_Mask in upper case; the mask itself keeps its
     // case, since it names the files of later conversions.
-    show_result_window(fenk.current_listing, count);
+    show_result_window(state.current_listing, count);
 
     kit::set_esc_allowed(true);
     kit::mouse_show();
@@ -76,3 +78,5 @@ void run_command() {
     kit::set_esc_allowed(false);
     set_menu_hot_keys();
 }
+
+}  // namespace fenk

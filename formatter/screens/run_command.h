@@ -2,4 +2,8 @@
 // header-strip screen, convert it and show the result.
 #pragma once
 
+namespace fenk {
+
 void run_command();
+
+}  // namespace fenk

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/three_d_box.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/settings_values.h"
-#include "platform/clock.h"
+#include "platform/pc/clock.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/menus.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -41,7 +43,7 @@ void define_settings_items() {
 
 void settings_menu() {
     kit::set_esc_allowed(true);
-    fenk.help_start_line = settings_help_line;
+    state.help_start_line = settings_help_line;
     int background = kit::text_background();
     kit::set_text_background(7);
 
@@ -64,7 +66,9 @@ void settings_menu() {
     for (; opened > 1; --opened) kit::close_window();
     kit::delay(4);
     if (opened == 1) kit::close_window();
-    fenk.help_start_line = 0;
+    state.help_start_line = 0;
     kit::set_esc_allowed(false);
     kit::set_text_background(background);
 }
+
+}  // namespace fenk

@@ -3,5 +3,9 @@
 // steps a column number or asks for a mask or a path; Esc closes the panel.
 #pragma once
 
+namespace fenk {
+
 // The select routine of the menu bar's " Menu " item.
 void settings_menu();
+
+}  // namespace fenk

@@ -2,13 +2,15 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/start_up.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/start_up.h"
 #include "formatter/conversion/text_helpers.h"
 #include "formatter/screens/text_input.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
+
+namespace fenk {
 
 namespace {
 
@@ -91,7 +93,7 @@ void enter_read_mask() {
     }
     session_defaults.Read_Mask = "*." + typed;
     kit::close_window();
-    fenk.drive_indicator = fenk.drive_list[static_cast<std::size_t>(fenk.current_drive_index)];
+    state.drive_indicator = state.drive_list[static_cast<std::size_t>(state.current_drive_index)];
     rebuild_pick_spec();
     write_value(13, padded(upper_case(session_defaults.Read_Mask), 5));
 }
@@ -121,3 +123,5 @@ void enter_write_path() {
     kit::close_window();
     write_path_value();
 }
+
+}  // namespace fenk

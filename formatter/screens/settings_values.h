@@ -2,6 +2,8 @@
 // column 46 of its row, and the settings items' changes to the values.
 #pragma once
 
+namespace fenk {
+
 void write_all_setting_values();
 
 void toggle_header_check();
@@ -14,3 +16,5 @@ void enter_write_path();
 
 // A column number's step: 79 goes round to 1, 80 and more stay.
 int stepped_column(int value);
+
+}  // namespace fenk

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "formatter/screens/fenk_pause.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/text_output.h"
+
+namespace fenk {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
     kit::set_text_background(old_background);
     return in.text;
 }
+
+}  // namespace fenk

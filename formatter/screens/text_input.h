@@ -4,6 +4,10 @@
 #pragma once
 #include <string>
 
+namespace fenk {
+
 // Returns the text typed (empty when nothing was). The colours and the cursor
 // shape in force before are given back.
 std::string text_input(int max_chars, int row, int col, const char* cursor_text, int colour);
+
+}  // namespace fenk

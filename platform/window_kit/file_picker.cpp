@@ -4,9 +4,9 @@
 #include <cctype>
 #include <vector>
 
-#include "platform/dos_paths.h"
-#include "platform/keystroke.h"
-#include "platform/text_screen.h"
+#include "platform/dos/paths.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/box_chars.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/kit_input.h"

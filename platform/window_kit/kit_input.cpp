@@ -1,7 +1,7 @@
 #include "platform/window_kit/kit_input.h"
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/pending_keys.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/keystroke.h"
-#include "platform/text_screen.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/windows.h"
 

@@ -3,7 +3,7 @@
 // kit's menus and pickers take the left button as Enter (on the entry under
 // the pointer) and the right button as Esc; below it they ignore the mouse.
 #pragma once
-#include "platform/mouse.h"
+#include "platform/pc/mouse.h"
 
 namespace kit {
 

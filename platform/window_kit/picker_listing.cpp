@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/dos_attributes.h"
-#include "platform/dos_drives.h"
-#include "platform/dos_find.h"
-#include "platform/dos_paths.h"
+#include "platform/dos/attributes.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/find.h"
+#include "platform/dos/paths.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/frame.h"
-#include "platform/text_screen.h"
+#include "platform/terminal/frame.h"
+#include "platform/pc/text_screen.h"
 
 namespace kit {
 

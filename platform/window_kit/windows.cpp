@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/frame.h"
+#include "platform/pc/clock.h"
+#include "platform/terminal/frame.h"
 #include "platform/window_kit/box_chars.h"
 #include "platform/window_kit/format.h"
 

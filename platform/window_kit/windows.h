@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_screen.h"
+#include "platform/pc/text_screen.h"
 
 namespace kit {
 

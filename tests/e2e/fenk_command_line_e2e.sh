@@ -8,12 +8,13 @@ mkdir -p "$work/out"
 cp "$HELP_TXT" "$work/help.txt"
 cp "$SOURCE_DIR/data/sample.cd" "$work/sample.cd"
 
-start_in "$work" sh -c "\"$FENK\" sample.cd /pout; echo \"[exit \$?]\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon; sleep 30"
+start_in "$work" sh -c "\"$FENK\" sample.cd /pout; echo \"[exit \$?]\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon; echo \"[stty done]\"; sleep 30"
 wait_for "FENK V2.14  BBS CD-DIRECTORY FORMATTER"
 wait_for "sample.FNK  - 40 Lines Written"
 screen | grep -qF "Syntax:   FENK filename.ext [/s] [/c] [/e] [/h] [/n] [/p]" || fail "no usage text"
 send Enter
 wait_for "[exit 0]"
+wait_for "[stty done]"
 screen | grep -qx "icanon" || fail "the terminal was not given back in canonical mode"
 screen | grep -qF "Lines Written" && fail "the result window is still on the screen"
 

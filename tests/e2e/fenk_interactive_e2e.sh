@@ -11,7 +11,7 @@ mkdir -p "$work"
 cp "$HELP_TXT" "$work/help.txt"
 cp "$SOURCE_DIR/data/sample.cd" "$work/sample.cd"
 
-start_in "$work" sh -c "\"$FENK\"; echo \"[exit \$?]\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon; sleep 30"
+start_in "$work" sh -c "\"$FENK\"; echo \"[exit \$?]\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon; echo \"[stty done]\"; sleep 30"
 wait_for "FENK V2.14  BBS CD-DIRECTORY FORMATTER"
 wait_for " ediT "
 
@@ -46,7 +46,7 @@ screen | grep -qF " Run: " || fail "the menu bar is gone"
 # Exit: the terminal comes back in canonical mode.
 send Up Up Enter
 wait_for "[exit 0]"
-screen | grep -qx "icanon" || fail "the terminal was not given back in canonical mode"
+wait_for "[stty done]"; screen | grep -qx "icanon" || fail "the terminal was not given back in canonical mode"
 screen | grep -qF "FENK V2.14" && fail "the main screen is still on the terminal"
 
 lines=$(tr -cd '\n' < "$work/sample.FNK" | wc -c)

@@ -1,8 +1,8 @@
 #include "support/screen_text.h"
 
-#include "platform/keyboard.h"
-#include "platform/mouse.h"
-#include "platform/text_screen.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/menus.h"
 #include "platform/window_kit/pending_keys.h"

@@ -2,10 +2,10 @@
 // the end of a line, delete_to_eol; and what each saves on the undelete stack.
 #include <gtest/gtest.h>
 
-#include "editor/core/editor_state.h"
+#include "editor/editor_state.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

@@ -7,13 +7,13 @@
 
 #include "editor/commands/cursor_sync.h"
 #include "editor/commands/goto_position.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/main_loop.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/main_loop.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
-#include "platform/program_exit.h"
+#include "editor/support/movement_fixture.h"
+#include "platform/terminal/program_exit.h"
 
 namespace jex_test {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "editor/commands/goto_position.h"
-#include "editor/core/editor_state.h"
+#include "editor/editor_state.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

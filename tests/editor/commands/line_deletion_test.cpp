@@ -2,11 +2,11 @@
 // dup_line, undo_line, and undelete at the end of the file.
 #include <gtest/gtest.h>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

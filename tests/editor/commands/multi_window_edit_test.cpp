@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

@@ -2,13 +2,13 @@
 // line, the 254-column limit, the partial last line, and the screen.
 #include <gtest/gtest.h>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_walking.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
-#include "platform/program_exit.h"
+#include "editor/support/movement_fixture.h"
+#include "platform/terminal/program_exit.h"
 
 namespace jex_test {
 namespace {

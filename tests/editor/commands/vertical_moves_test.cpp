@@ -4,10 +4,10 @@
 // it drew itself must equal a full redraw.
 #include <gtest/gtest.h>
 
-#include "editor/core/editor_state.h"
-#include "editor/core/screen_drawing.h"
+#include "editor/editor_state.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
-#include "editor/support/movement_support.h"
+#include "editor/support/movement_fixture.h"
 
 namespace jex_test {
 namespace {

@@ -1,13 +1,13 @@
 #include "editing_support.h"
 
-#include "editor/core/command_table.h"
-#include "editor/core/editor_state.h"
-#include "editor/core/line_buffer.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/main_loop.h"
+#include "editor/command_table.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/main_loop.h"
 #include "editor_fixture.h"
-#include "movement_support.h"
-#include "platform/program_exit.h"
+#include "movement_fixture.h"
+#include "platform/terminal/program_exit.h"
 
 namespace jex_test {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex_test {
 

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "editor/core/console.h"
-#include "editor/core/line_walking.h"
-#include "editor/core/text_pool.h"
-#include "platform/backend.h"
+#include "editor/screen/console.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
+#include "platform/terminal/backend.h"
 #include "support/screen_text.h"
 
 namespace jex_test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/editor_state.h"
-#include "platform/headless_backend.h"
+#include "editor/editor_state.h"
+#include "platform/terminal/headless_backend.h"
 
 namespace jex_test {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/blocks_windows_files/window_records.h"
-#include "editor/core/editor_state.h"
+#include "editor/windows/window_records.h"
+#include "editor/editor_state.h"
 #include "editor_fixture.h"
 
 namespace jex_test {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/core/records.h"
+#include "editor/text/records.h"
 
 namespace jex_test {
 

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
+
+using namespace fenk;
 
 namespace {
 
@@ -22,7 +24,7 @@ parsed parse(std::vector<std::string> args) {
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     parse_command_line(static_cast<int>(args.size()), argv.data());
-    return {fenk.current_listing, session_defaults};
+    return {fenk::state.current_listing, session_defaults};
 }
 
 TEST(CommandLine, ListingNameGetsADotWhenItsFileNameHasNone) {

@@ -7,6 +7,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace fenk;
+
 namespace {
 
 std::vector<std::int64_t> read_back(continuation_table& table) {

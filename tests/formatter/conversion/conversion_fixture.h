@@ -7,9 +7,11 @@
 #include <string>
 
 #include "formatter/conversion/convert_listing.h"
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
 #include "support/temp_dir.h"
+
+namespace fenk {
 
 namespace conversion_testing {
 
@@ -42,7 +44,7 @@ class Conversion : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_fenk_state();
-        fenk.drawing = false;
+        fenk::state.drawing = false;
         session_defaults.Write_Path = dir.path();
     }
 
@@ -73,3 +75,5 @@ protected:
 };
 
 }  // namespace conversion_testing
+
+}  // namespace fenk

@@ -6,14 +6,16 @@
 #include <string>
 
 #include "formatter/conversion/convert_listing.h"
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
-#include "platform/headless_backend.h"
-#include "platform/program_exit.h"
-#include "platform/text_screen.h"
+#include "platform/terminal/headless_backend.h"
+#include "platform/terminal/program_exit.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/windows.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
+
+using namespace fenk;
 
 namespace {
 
@@ -29,7 +31,7 @@ protected:
         testing_support::reset_platform();
         plat::set_backend(&hb);
         reset_fenk_state();
-        fenk.drawing = true;
+        fenk::state.drawing = true;
         session_defaults.Write_Path = dir.path();
         testing_support::write_file(dir.file("LIST.TXT"), listing);
         // The progress window as the command line opens it.

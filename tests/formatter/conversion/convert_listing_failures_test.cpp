@@ -11,6 +11,8 @@
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
+using namespace fenk;
+
 namespace {
 
 using namespace conversion_testing;

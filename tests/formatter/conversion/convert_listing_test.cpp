@@ -9,6 +9,8 @@
 #include "conversion_fixture.h"
 #include "formatter/conversion/text_line_reader.h"
 
+using namespace fenk;
+
 namespace {
 
 using namespace conversion_testing;

@@ -7,6 +7,8 @@
 
 #include "support/temp_dir.h"
 
+using namespace fenk;
+
 namespace {
 
 using testing_support::read_file;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+using namespace fenk;
+
 namespace {
 
 TEST(TextHelpers, UpperCaseTouchesOnlyLetters) {

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "platform/dos_drives.h"
-#include "platform/dos_paths.h"
+#include "formatter/fenk_globals.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/paths.h"
 #include "screens_fixture.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 using testing_support::screen_attr;
 using testing_support::screen_text;
@@ -19,13 +21,13 @@ class DiskCommand : public screens_testing::ScreensFixture {};
 
 TEST_F(DiskCommand, StepsThroughTheDrivesFoundSkippingGapsAndWrapping) {
     map_drives({"A", "C", "D"});
-    ASSERT_EQ(fenk.drive_indicator, "C:");
+    ASSERT_EQ(fenk::state.drive_indicator, "C:");
     const char* expected[] = {"D:", "A:", "C:", "D:"};
     for (const char* drive : expected) {
         disk_command();
-        EXPECT_EQ(fenk.drive_indicator, drive);
+        EXPECT_EQ(fenk::state.drive_indicator, drive);
         EXPECT_EQ(text_at(5, 10, 4), std::string("\020") + drive + "\021");
-        EXPECT_EQ(fenk.pick_spec, std::string(drive) + "\\*.*");
+        EXPECT_EQ(fenk::state.pick_spec, std::string(drive) + "\\*.*");
         EXPECT_EQ(plat::drive_name(plat::current_drive()), drive);
     }
     EXPECT_EQ(plat::current_directory(), dir_.file("drive_D"));
@@ -33,7 +35,7 @@ TEST_F(DiskCommand, StepsThroughTheDrivesFoundSkippingGapsAndWrapping) {
 
 TEST_F(DiskCommand, ASingleDriveStaysButTheButtonAndIndicatorAreRedrawn) {
     disk_command();
-    EXPECT_EQ(fenk.drive_indicator, "C:");
+    EXPECT_EQ(fenk::state.drive_indicator, "C:");
     EXPECT_EQ(text_at(5, 10, 4), "\020C:\021");
     EXPECT_EQ(screen_attr(4, 9), 0x71);
     EXPECT_EQ(text_at(3, 10, 4), "Disk");
@@ -46,7 +48,7 @@ TEST_F(DiskCommand, ThePickSpecKeepsTheReadMask) {
     map_drives({"C", "E"});
     session_defaults.Read_Mask = "*.txt";
     drive_step();
-    EXPECT_EQ(fenk.pick_spec, "E:\\*.txt");
+    EXPECT_EQ(fenk::state.pick_spec, "E:\\*.txt");
     EXPECT_EQ(text_at(5, 10, 4), "\020E:\021");
 }
 

@@ -2,11 +2,13 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "platform/text_screen.h"
+#include "formatter/fenk_globals.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/windows.h"
 #include "screens_fixture.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 using testing_support::screen_attr;
 using testing_support::screen_text;

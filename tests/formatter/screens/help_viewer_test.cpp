@@ -2,12 +2,14 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "platform/keyboard.h"
-#include "platform/text_screen.h"
+#include "formatter/fenk_globals.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/windows.h"
 #include "screens_fixture.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 using screens_testing::numbered_help;
 using testing_support::screen_attr;
@@ -39,7 +41,7 @@ protected:
 };
 
 TEST_F(HelpViewer, ShowsThirteenLinesWithTheScrollBarAndTheThumbAtTheTop) {
-    fenk.help_table[1] = std::string(69, 'a') + "bcd";  // longer than the 70 columns
+    fenk::state.help_table[1] = std::string(69, 'a') + "bcd";  // longer than the 70 columns
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 11), "help line 0");
     EXPECT_EQ(attr_at(8, 6), 0x78);
@@ -77,7 +79,7 @@ TEST_F(HelpViewer, TheLastLineTakesTheThumbToTheBottomAndScrollingStopsThere) {
 }
 
 TEST_F(HelpViewer, AShortHelpTextCannotBeScrolled) {
-    fenk.help_table = numbered_help(13);
+    fenk::state.help_table = numbered_help(13);
     hb.wait(300).keys("Down Down Up");
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 0 ");
@@ -85,7 +87,7 @@ TEST_F(HelpViewer, AShortHelpTextCannotBeScrolled) {
 }
 
 TEST_F(HelpViewer, FromTheSettingsItStartsAtLine49AndScrollsBackToTheStart) {
-    fenk.help_start_line = 49;
+    fenk::state.help_start_line = 49;
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 49");
     EXPECT_EQ(thumb_row(), 9);
@@ -97,8 +99,8 @@ TEST_F(HelpViewer, FromTheSettingsItStartsAtLine49AndScrollsBackToTheStart) {
 }
 
 TEST_F(HelpViewer, AStartLinePastAShortTextShowsItFromTheTop) {
-    fenk.help_table = numbered_help(20);
-    fenk.help_start_line = 49;
+    fenk::state.help_table = numbered_help(20);
+    fenk::state.help_start_line = 49;
     hb.wait(300).keys("Up Down");
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 1 ");

@@ -1,10 +1,12 @@
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "platform/text_screen.h"
+#include "formatter/fenk_globals.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/windows.h"
 #include "screens_fixture.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 using screens_testing::session_used_up;
 using testing_support::read_file;
@@ -85,7 +87,7 @@ TEST_F(MenuBar, RunConvertsThePickedListingAndShowsTheResult) {
     std::string shown = screen_text(13, 16, 49);
     EXPECT_EQ(shown.substr(shown.size() - 27), "list.FNK  - 2 Lines Written");
     EXPECT_EQ(screen_attr(13, 40), 12);
-    EXPECT_EQ(fenk.current_listing, work_file("list.txt"));
+    EXPECT_EQ(fenk::state.current_listing, work_file("list.txt"));
     EXPECT_EQ(read_file(work_file("list.FNK")), converted);
     EXPECT_TRUE(kit::esc_allowed());
 }

@@ -5,15 +5,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "formatter/conversion/fenk_globals.h"
-#include "formatter/conversion/start_up.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/start_up.h"
 #include "formatter/screens/interactive_mode.h"
-#include "platform/dos_drives.h"
-#include "platform/dos_paths.h"
-#include "platform/program_exit.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/paths.h"
+#include "platform/terminal/program_exit.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/menus.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 namespace screens_testing {
 
@@ -31,7 +33,7 @@ void ScreensFixture::SetUp() {
     plat::set_backend(&hb);
     previous_ = std::filesystem::current_path().string();
     map_drives({"C"});
-    fenk.help_table = numbered_help();
+    fenk::state.help_table = numbered_help();
 }
 
 void ScreensFixture::map_drives(const std::vector<std::string>& letters) {
@@ -47,7 +49,7 @@ void ScreensFixture::map_drives(const std::vector<std::string>& letters) {
     plat::reset_drives();
     init_session_defaults();
     scan_drives();
-    fenk.home_directory = plat::current_directory();
+    fenk::state.home_directory = plat::current_directory();
 }
 
 void ScreensFixture::TearDown() {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_backend.h"
-#include "platform/program_exit.h"
+#include "platform/terminal/headless_backend.h"
+#include "platform/terminal/program_exit.h"
 #include "support/temp_dir.h"
 
 namespace screens_testing {

@@ -2,14 +2,16 @@
 
 #include <string>
 
-#include "formatter/conversion/fenk_globals.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/screens/menu_bar.h"
 #include "formatter/screens/settings_values.h"
-#include "platform/text_screen.h"
+#include "platform/pc/text_screen.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
 #include "screens_fixture.h"
 #include "support/screen_text.h"
+
+using namespace fenk;
 
 using testing_support::screen_attr;
 using testing_support::screen_text;
@@ -68,7 +70,7 @@ TEST_F(SettingsPanel, ThePanelShowsTitleItemsAndValues) {
     EXPECT_EQ(plat::get_cell(6, 15).ch, 218);  // the widest effect window is the panel
     EXPECT_EQ(plat::get_cell(6, 63).ch, 191);
     EXPECT_EQ(kit::window_count(), 25);        // 24 effect windows and the menu
-    EXPECT_EQ(fenk.help_start_line, 49);
+    EXPECT_EQ(fenk::state.help_start_line, 49);
     EXPECT_TRUE(kit::esc_allowed());
 }
 
@@ -78,7 +80,7 @@ TEST_F(SettingsPanel, EscClosesEverythingAndPutsTheFlagsBack) {
     panel();
     for (int r = 0; r < plat::screen_rows; ++r) EXPECT_EQ(screen_text(r, 0, 80), std::string(80, '.')) << r;
     EXPECT_EQ(kit::window_count(), 0);
-    EXPECT_EQ(fenk.help_start_line, 0);
+    EXPECT_EQ(fenk::state.help_start_line, 0);
     EXPECT_FALSE(kit::esc_allowed());
     EXPECT_EQ(kit::text_background(), 5);
 }
@@ -121,7 +123,7 @@ TEST_F(SettingsPanel, ReadMaskTakesUpToThreeCharactersAndRebuildsThePickSpec) {
     hb.type("r").type("txtq").keys("Backspace").type("d").keys("Enter");
     panel_and_stop();
     EXPECT_EQ(session_defaults.Read_Mask, "*.txd");
-    EXPECT_EQ(fenk.pick_spec, "C:\\*.txd");
+    EXPECT_EQ(fenk::state.pick_spec, "C:\\*.txd");
     EXPECT_EQ(text_at(13, 46, 5), "*.TXD");
     EXPECT_EQ(kit::window_count(), 25);  // the prompt window closed
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "kit_fixture.h"
-#include "platform/dos_drives.h"
-#include "platform/program_exit.h"
+#include "platform/dos/drives.h"
+#include "platform/terminal/program_exit.h"
 #include "platform/window_kit/mouse_support.h"
 #include "support/temp_dir.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "platform/backend.h"
-#include "platform/headless_backend.h"
+#include "platform/terminal/backend.h"
+#include "platform/terminal/headless_backend.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/menus.h"
 #include "platform/window_kit/windows.h"

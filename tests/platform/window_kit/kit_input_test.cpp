@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "platform/clock.h"
-#include "platform/keystroke.h"
-#include "platform/mouse.h"
+#include "platform/pc/clock.h"
+#include "platform/pc/keystroke.h"
+#include "platform/pc/mouse.h"
 #include "platform/window_kit/mouse_support.h"
 
 namespace {

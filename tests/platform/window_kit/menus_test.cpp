@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kit_fixture.h"
-#include "platform/program_exit.h"
+#include "platform/terminal/program_exit.h"
 #include "platform/window_kit/hot_keys.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/pending_keys.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/text_screen.h"
+#include "platform/pc/text_screen.h"
 #include "support/screen_text.h"
 
 using testing_support::screen_attr;

@@ -1,0 +1,112 @@
+// The editor's global state: one editor_state and one mode_flags for the whole
+// program. Every routine reaches them as jex::state and jex::modes.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "editor/mode_flags.h"
+#include "editor/text/records.h"
+#include "platform/pc/text_screen.h"
+
+namespace jex {
+
+// Room kept for the line buffer; the line itself is at most max_line_length
+// bytes plus its terminator, commands may use the rest as scratch.
+constexpr int line_buffer_size = 514;
+constexpr int undelete_slots = 20;
+constexpr int undelete_slot_size = 256;
+
+// Command number set while word wrap, formatting and block operations drive
+// other editing routines; never dispatched.
+constexpr int wrap_command = 125;
+
+struct editor_state {
+    // Records.
+    window_info* current_window = nullptr;
+    file_info* current_file = nullptr;     // the next loaded file is linked after it
+    file_info* file_list = nullptr;
+    window_info* window_list = nullptr;
+    int file_count = 0;
+    int window_count = 0;
+
+    // Text pool bounds.
+    pool_pos pool_start = nullptr;  // first byte for text, just after the leading 0x1A
+    pool_pos text_end = nullptr;    // first free byte after the last file
+    pool_pos load_end = nullptr;    // end of the text the loader read last
+    pool_pos pool_end = nullptr;    // one past the pool's last byte
+
+    // Screen geometry.
+    int message_row = 23;
+    int screen_width = 80;
+    int max_line_length = 255;
+    int status_row = 24;
+
+    // Colours (attribute bytes) and the video set-up.
+    std::uint8_t header_colour = 0x4B;
+    std::uint8_t text_colour = 0x07;
+    std::uint8_t status_colour = 0x17;
+    std::uint8_t block_colour = 0x71;
+    std::uint8_t prompt_colour = 0x0F;
+    std::uint8_t help_colour = 0x1A;
+    std::uint8_t search_colour = 0x0E;
+    std::uint8_t eof_colour = 0x09;
+    std::uint8_t cursor_line_colour = 0x0F;
+    int adapter = 0;                       // 0 MDA, 1 CGA, 2 EGA, 3 VGA
+    std::uint16_t insert_cursor = 0x0607;
+    std::uint16_t overwrite_cursor = 0x0407;
+    plat::text_screen* screen = nullptr;   // video memory
+
+    // A copy of the whole screen (help screen).
+    plat::screen_copy screen_save;
+
+    // Line buffer and undelete stack.
+    pool_pos buffered_line = nullptr;
+    int line_buffer_active = 0;
+    char line_buffer[line_buffer_size] = {};
+    int undelete_count = -1;
+    char undelete_stack[undelete_slots][undelete_slot_size] = {};
+
+    // Dispatch.
+    int command = 0;
+    int key = 0;
+    int indicator_shown = 0;
+    int quit_requested = 0;
+    int page_overlap = 1;
+
+    // Block.
+    int block_marked = 0;
+    file_info* block_file = nullptr;
+
+    // Find and replace.
+    int search_case = 1;                   // 1 ignore case, 2 match case
+    std::string find_pattern;
+    int pattern_length = 0;
+    int pattern_undefined = -1;
+    std::uint8_t forward_skip[256] = {};
+    std::int8_t backward_skip[256] = {};
+    std::string replace_pattern;
+    std::string replacement;
+    int replace_mode = 1;
+
+    // Command line and start-up.
+    std::string edit_file_answer;
+    int next_arg = 1;
+    int arg_wildcard_open = 0;
+    int arg_count = 0;
+    char** arg_vector = nullptr;
+    // Ctrl-C and Ctrl-Break reach the editor as keys; start-up may keep here
+    // whatever it changed to make them so, for the exit to put back.
+    int saved_break_state = 0;
+    void (*saved_break_vector)() = nullptr;
+};
+
+extern editor_state state;
+extern mode_flags modes;
+
+// Deletes every file_info and window_info in the two lists and empties them.
+void release_records();
+// Back to the state before start-up: releases the records and the text pool,
+// then every member of state and modes takes its initial value (tests).
+void reset_editor_state();
+
+}  // namespace jex

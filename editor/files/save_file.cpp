@@ -1,0 +1,103 @@
+#include "editor/files/save_file.h"
+
+#include <string>
+
+#include "editor/files/cut_short_files.h"
+#include "editor/windows/window_closing.h"
+#include "editor/editor_state.h"
+#include "editor/io/file_attributes.h"
+#include "editor/io/text_writing.h"
+#include "editor/text/line_buffer.h"
+#include "editor/screen/get_string.h"
+#include "editor/screen/messages.h"
+#include "platform/dos/attributes.h"
+
+namespace jex {
+
+namespace {
+
+// "Saving 'name'" across the whole row.
+void show_saving(const std::string& name, int row) {
+    std::string message;
+    compose_message(message, "Saving '", name, "'");
+    int shown = static_cast<int>(message.size()) < state.screen_width ? static_cast<int>(message.size()) : state.screen_width;
+    put_chars(message.data(), shown, row, 0, state.prompt_colour);
+    clear_to_end(shown, row, state.prompt_colour);
+}
+
+// The file's text, with its end-of-file mark unless it is to be omitted.
+int write_whole_file(const file_info* f, const std::string& name) {
+    return write_file_text(name.c_str(), f->text_start, f->file_end - modes.omit_eof_mark, no_block);
+}
+
+void warn(int row, const char* before, const std::string& name, const char* after) {
+    std::string message;
+    compose_message(message, before, name, after);
+    show_error(error_warning, row, message);
+}
+
+}  // namespace
+
+int save_file(window_info* w) {
+    store_line_buffer(w->line, w, 1);
+    file_info* f = w->file;
+    if (f->modified == 0) return 0;
+    if (f->name.empty() || is_cut_short(f)) return save_file_as(w);
+
+    const int row = w->bottom_row;
+    saved_row under;
+    save_row(row, under);
+    show_saving(f->name, row);
+    int result = write_whole_file(f, f->name);
+    if (result != 0) {
+        int attributes = 0;
+        if (get_attributes(f->name.c_str(), &attributes) == 0 && (attributes & plat::attr_read_only))
+            warn(row, "file  '", f->name, "' is Read Only");
+        else
+            warn(row, "cannot write to '", f->name, "'");
+    }
+    restore_row(row, under);
+    if (result == 0) f->modified = 0;
+    return result;
+}
+
+int save_file_as(window_info* w) {
+    store_line_buffer(w->line, w, 1);
+    file_info* f = w->file;
+    const int row = w->bottom_row;
+    saved_row under;
+    save_row(row, under);
+
+    std::string answer;
+    if (get_string("New file name: ", row, answer, state.prompt_colour) != 0) {
+        restore_row(row, under);
+        return -1;
+    }
+    int result = 0;
+    if (file_exists(answer.c_str()) == 0) {
+        show_prompt("Overwrite existing file? (y/n): ", row);
+        if (ask_yes_no() != answer_yes)
+            result = -1;
+        else if (check_write_protect(answer.c_str(), row) == -1)
+            result = -1;
+    }
+    if (result == 0) {
+        show_saving(answer, row);
+        result = write_whole_file(f, answer);
+        if (result != 0)
+            warn(row, "cannot write to '", answer, "'");
+        else
+            f->modified = 0;
+    }
+    restore_row(row, under);
+    return result;
+}
+
+void save_file_command(window_info* w) { save_file(w); }
+void save_file_as_command(window_info* w) { save_file_as(w); }
+
+void file_and_close(window_info* w) {
+    if (save_file(w) == 0) close_window(state.current_window);
+}
+
+}  // namespace jex

@@ -1,0 +1,265 @@
+#include "editor/io/safe_replace.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/dos/paths.h"
+
+namespace jex {
+
+namespace {
+
+constexpr int max_link_depth = 40;
+
+// The directory a path's file is in ("." for a bare name).
+std::string directory_of(const std::string& path) {
+    std::string dir(plat::directory_part(path));
+    return dir.empty() ? std::string(".") : dir;
+}
+
+std::string base_of(const std::string& path) { return std::string(plat::base_name(path)); }
+
+// A new, empty file of our own in dir (O_EXCL), or an invalid fd.
+plat::unique_fd make_temp(const std::string& dir, const std::string& base, std::string& path) {
+    std::string stem = base.size() > 200 ? base.substr(0, 200) : base;
+    std::string pattern = plat::join_path(dir, "." + stem + ".jex-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return plat::unique_fd();
+    path.assign(name.data());
+    return plat::unique_fd(fd);
+}
+
+mode_t creation_mode() {
+    mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+bool copy_contents(int from, int to) {
+    char buffer[1 << 16];
+    for (;;) {
+        ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) return true;
+        if (!plat::write_fully(to, buffer, static_cast<std::size_t>(n))) return false;
+    }
+}
+
+// Owner, group, extended attributes and permission bits of the old file on
+// the new one, as far as the system lets us.
+void copy_identity(const std::string& old_path, const struct stat& old, int fd) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        int ignored = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+        (void)ignored;
+    }
+    ssize_t size = listxattr(old_path.c_str(), nullptr, 0);
+    if (size > 0) {
+        std::vector<char> names(static_cast<std::size_t>(size));
+        size = listxattr(old_path.c_str(), names.data(), names.size());
+        for (ssize_t i = 0; i < size;) {
+            const char* attr = names.data() + i;
+            ssize_t value_size = getxattr(old_path.c_str(), attr, nullptr, 0);
+            if (value_size >= 0) {
+                std::vector<char> value(static_cast<std::size_t>(value_size) + 1);
+                value_size = getxattr(old_path.c_str(), attr, value.data(), value.size());
+                if (value_size >= 0) fsetxattr(fd, attr, value.data(), static_cast<std::size_t>(value_size), 0);
+            }
+            i += static_cast<ssize_t>(std::char_traits<char>::length(attr)) + 1;
+        }
+    }
+    fchmod(fd, old.st_mode & 07777);
+}
+
+void sync_directory(const std::string& dir) {
+    plat::unique_fd d(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d) fsync(d.get());
+}
+
+// Puts the text of the safe copy back into path.
+bool restore_from_copy(const std::string& copy, const std::string& path) {
+    plat::unique_fd from(::open(copy.c_str(), O_RDONLY | O_CLOEXEC));
+    plat::unique_fd to(::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!from || !to) return false;
+    if (!copy_contents(from.get(), to.get())) return false;
+    if (fsync(to.get()) != 0) return false;
+    return to.close() == 0;
+}
+
+}  // namespace
+
+std::string resolve_links(const std::string& name) {
+    std::string path = name;
+    for (int depth = 0; depth < max_link_depth; ++depth) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::vector<char> target(PATH_MAX + 1);
+        ssize_t n = readlink(path.c_str(), target.data(), PATH_MAX);
+        if (n <= 0) return path;
+        std::string next(target.data(), static_cast<std::size_t>(n));
+        path = next.front() == '/' ? next : plat::join_path(directory_of(path), next);
+    }
+    return path;
+}
+
+output_file::~output_file() { abandon(); }
+
+int output_file::open(const char* name, bool append) {
+    abandon();
+    path_ = resolve_links(name);
+    const std::string dir = directory_of(path_);
+
+    if (append) {
+        struct stat before;
+        bool existed = stat(path_.c_str(), &before) == 0;
+        fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+        if (!fd_) return -1;
+        struct stat st;
+        if (fstat(fd_.get(), &st) != 0) return -1;
+        old_size_ = st.st_size;
+        how_ = !S_ISREG(st.st_mode) ? method::device : existed ? method::append : method::new_file;
+        return 0;
+    }
+
+    struct stat st;
+    if (stat(path_.c_str(), &st) != 0) {
+        if (errno != ENOENT) return -1;
+        // A new file: written under a temporary name, so that no half-written
+        // file ever stands under the real one.
+        fd_ = make_temp(dir, base_of(path_), temp_path_);
+        if (fd_) {
+            fchmod(fd_.get(), creation_mode());
+            how_ = method::rename_over;
+            return 0;
+        }
+        fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd_) return -1;
+        how_ = method::new_file;
+        return 0;
+    }
+
+    if (!S_ISREG(st.st_mode)) {
+        fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+        if (!fd_) return -1;
+        how_ = method::device;
+        return 0;
+    }
+
+    // The file must be writable for us, exactly as an ordinary open would
+    // require; the probe changes nothing.
+    {
+        plat::unique_fd probe(::open(path_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        if (!probe) return -1;
+    }
+
+    if (st.st_nlink == 1) {
+        fd_ = make_temp(dir, base_of(path_), temp_path_);
+        if (fd_) {
+            copy_identity(path_, st, fd_.get());
+            how_ = method::rename_over;
+            return 0;
+        }
+    }
+
+    // In place: first a safe copy of the old text (beside it, or in the
+    // temporary directory when its directory takes no new files).
+    plat::unique_fd old(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!old) return -1;
+    plat::unique_fd copy = make_temp(dir, base_of(path_), copy_path_);
+    if (!copy) {
+        const char* tmp = std::getenv("TMPDIR");
+        copy = make_temp(tmp && *tmp ? tmp : "/tmp", base_of(path_), copy_path_);
+    }
+    if (!copy) return -1;
+    if (!copy_contents(old.get(), copy.get()) || fsync(copy.get()) != 0 || copy.close() != 0) {
+        unlink(copy_path_.c_str());
+        copy_path_.clear();
+        return -1;
+    }
+    fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+    if (!fd_) {
+        unlink(copy_path_.c_str());
+        copy_path_.clear();
+        return -1;
+    }
+    how_ = method::in_place;
+    return 0;
+}
+
+int output_file::commit() {
+    if (how_ == method::none) return -1;
+    bool ok = true;
+    if (fsync(fd_.get()) != 0 && !(how_ == method::device && (errno == EINVAL || errno == EROFS))) ok = false;
+    if (fd_.close() != 0) ok = false;
+    if (!ok) {
+        abandon();
+        return -1;
+    }
+    switch (how_) {
+        case method::rename_over:
+            if (rename(temp_path_.c_str(), path_.c_str()) != 0) {
+                abandon();
+                return -1;
+            }
+            temp_path_.clear();
+            sync_directory(directory_of(path_));
+            break;
+        case method::in_place:
+            unlink(copy_path_.c_str());
+            copy_path_.clear();
+            break;
+        case method::new_file:
+        case method::append:
+        case method::device:
+        case method::none:
+            break;
+    }
+    how_ = method::none;
+    return 0;
+}
+
+void output_file::abandon() {
+    switch (how_) {
+        case method::rename_over:
+            fd_.reset();
+            if (!temp_path_.empty()) unlink(temp_path_.c_str());
+            temp_path_.clear();
+            break;
+        case method::new_file:
+            fd_.reset();
+            unlink(path_.c_str());
+            break;
+        case method::in_place:
+            fd_.reset();
+            // When the old text cannot be put back, its copy is left in place.
+            if (restore_from_copy(copy_path_, path_)) unlink(copy_path_.c_str());
+            copy_path_.clear();
+            break;
+        case method::append:
+            if (fd_) {
+                int ignored = ftruncate(fd_.get(), old_size_);
+                (void)ignored;
+            } else {
+                int ignored = truncate(path_.c_str(), old_size_);
+                (void)ignored;
+            }
+            fd_.reset();
+            break;
+        case method::device:
+        case method::none:
+            fd_.reset();
+            break;
+    }
+    how_ = method::none;
+}
+
+}  // namespace jex

@@ -1,0 +1,46 @@
+// Opening a file for writing so that a failed write never destroys what was
+// there. A replaced file is written beside the old one and renamed over it
+// only once every byte is written and flushed (keeping its permissions, owner
+// and extended attributes); a file with several hard links is written in place
+// after a safe copy was made, and put back from the copy when the write fails.
+// A symbolic link is followed: the file it points to is written, the link
+// stays. An appended file is cut back to its old length when the write fails.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+
+#include "platform/util/unique_fd.h"
+
+namespace jex {
+
+class output_file {
+public:
+    output_file() = default;
+    ~output_file();  // without a successful commit the old file is kept
+    output_file(const output_file&) = delete;
+    output_file& operator=(const output_file&) = delete;
+
+    // 0, or -1 when the file cannot be written (nothing changed on disk).
+    int open(const char* name, bool append);
+    int fd() const { return fd_.get(); }
+    // Flushes to the disk and puts the new text in place: 0, or -1 with the
+    // old file as it was.
+    int commit();
+
+private:
+    enum class method { none, rename_over, new_file, in_place, append, device };
+    void abandon();
+
+    method how_ = method::none;
+    plat::unique_fd fd_;
+    std::string path_;       // the file written (symbolic links resolved)
+    std::string temp_path_;  // the new text, for rename_over
+    std::string copy_path_;  // the old text, for in_place
+    off_t old_size_ = 0;     // for append
+};
+
+// The file a name finally refers to, following symbolic links.
+std::string resolve_links(const std::string& name);
+
+}  // namespace jex

@@ -1,0 +1,59 @@
+#include "editor/main_loop.h"
+
+#include "editor/command_table.h"
+#include "editor/screen/console.h"
+#include "editor/editor_state.h"
+#include "editor/keys/key_codes.h"
+#include "editor/keys/read_key.h"
+#include "editor/screen/screen_drawing.h"
+#include "editor/screen/window_header.h"
+#include "editor/windows/window_order.h"
+
+namespace jex {
+
+namespace {
+
+constexpr int indicator_col = 67;
+
+void redraw_other_window(const window_info* v) {
+    if (!v->visible) return;
+    int r = v->file->redraw;
+    if (r == redraw_others || r == redraw_all) {
+        redraw_window(v);
+        show_line_count(v);
+    }
+    show_modified_mark(v);
+}
+
+}  // namespace
+
+void show_search_indicator(int index, std::uint8_t attr) {
+    static const char* const texts[] = {"          ", "wrapped...", "searching "};
+    if (index < 0 || index > 2) index = 0;
+    put_text(texts[index], state.status_row, indicator_col, attr);
+}
+
+void run_editor() {
+    while (state.quit_requested != 1 && state.current_window) {
+        window_info* w = state.current_window;
+
+        visit_outward(w, redraw_other_window);
+        if (w->file->redraw == redraw_current || w->file->redraw == redraw_all) redraw_window(w);
+        for (file_info* f = state.file_list; f; f = f->next) f->redraw = redraw_none;
+
+        set_cursor(w->screen_col, w->cursor_row);
+        show_cursor_position(w);
+
+        state.key = read_key();
+        state.command = key_to_command(state.key);
+        if (state.indicator_shown == 1) {
+            state.indicator_shown = 0;
+            show_search_indicator(indicator_blank, state.status_colour);
+        }
+        if (state.command >= 0 && state.command < command_count) command_table[state.command](w);
+    }
+    clear_screen();
+    set_cursor(0, 0);
+}
+
+}  // namespace jex

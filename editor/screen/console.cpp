@@ -1,0 +1,88 @@
+#include "editor/screen/console.h"
+
+#include <cstring>
+
+#include "editor/editor_state.h"
+#include "platform/pc/keyboard.h"
+
+namespace jex {
+
+namespace {
+
+struct colour_set {
+    std::uint8_t header, text, status, block, prompt, help, search, eof, cursor_line;
+};
+constexpr colour_set monochrome_colours{0x70, 0x07, 0x70, 0x70, 0x0F, 0x07, 0x07, 0x0F, 0x0F};
+constexpr colour_set colour_colours{0x4B, 0x07, 0x17, 0x71, 0x0F, 0x1A, 0x0E, 0x09, 0x0F};
+
+}  // namespace
+
+void init_screen() {
+    state.screen_width = 80;
+    state.message_row = 23;
+    state.status_row = 24;
+    state.max_line_length = 255;
+    state.screen = &plat::screen();
+
+    // The terminal stands in for a colour VGA unless it shows no colour, when
+    // the program sees a monochrome adapter.
+    bool colour = !plat::screen().monochrome;
+    const colour_set& c = colour ? colour_colours : monochrome_colours;
+    state.header_colour = c.header;
+    state.text_colour = c.text;
+    state.status_colour = c.status;
+    state.block_colour = c.block;
+    state.prompt_colour = c.prompt;
+    state.help_colour = c.help;
+    state.search_colour = c.search;
+    state.eof_colour = c.eof;
+    state.cursor_line_colour = c.cursor_line;
+
+    state.adapter = colour ? adapter_vga : adapter_mda;
+    // CGA and EGA draw the cursor in an 8-line cell, MDA and VGA in a taller one.
+    bool short_cell = state.adapter == adapter_cga || state.adapter == adapter_ega;
+    state.insert_cursor = short_cell ? 0x0607 : 0x0B0C;
+    state.overwrite_cursor = short_cell ? 0x0407 : 0x070B;
+    modes.enhanced_keyboard = plat::enhanced_keyboard() ? 1 : 0;
+}
+
+void put_cell(int ch, int col, int row, std::uint8_t attr) {
+    plat::put_cell(row, col, static_cast<std::uint8_t>(ch), attr);
+}
+
+void put_text(const char* text, int row, int col, std::uint8_t attr) {
+    int n = 0;
+    while (text[n] != '\0' && text[n] != '\n' && col + n < state.screen_width) ++n;
+    put_chars(text, n, row, col, attr);
+}
+
+void put_chars(const char* text, int count, int row, int col, std::uint8_t attr) {
+    if (row < 0 || row >= plat::screen_rows) return;
+    plat::text_screen& s = plat::screen();
+    for (int i = 0; i < count && col + i < state.screen_width; ++i)
+        if (col + i >= 0) s.cells[row][col + i] = {static_cast<std::uint8_t>(text[i]), attr};
+    plat::mark_screen_changed();
+}
+
+void clear_to_end(int col, int row, std::uint8_t attr) {
+    if (col < state.screen_width) plat::fill_cells(row, col, state.screen_width - col, ' ', attr);
+}
+
+void save_row(int row, saved_row& buffer) {
+    if (row < 0 || row >= plat::screen_rows) return;
+    std::memcpy(buffer.cells, plat::screen().cells[row], sizeof buffer.cells);
+}
+
+void restore_row(int row, const saved_row& buffer) {
+    if (row < 0 || row >= plat::screen_rows) return;
+    std::memcpy(plat::screen().cells[row], buffer.cells, sizeof buffer.cells);
+    plat::mark_screen_changed();
+}
+
+void clear_screen() { plat::scroll_rect_up(0, 0, state.message_row + 1, 79, 0, 0x07); }
+
+void set_cursor(int col, int row) { plat::set_cursor_position(row, col); }
+
+void set_cursor_shape(std::uint16_t shape) { plat::set_cursor_shape(shape); }
+
+}  // namespace jex

@@ -1,0 +1,40 @@
+// The editor's side of the text screen: the set-up (adapter, colours, cursor
+// shapes) and the primitives every drawing routine writes cells with.
+// Coordinates are screen columns 0-79 and rows 0-24; attributes are PC
+// attribute bytes.
+#pragma once
+#include <cstdint>
+
+#include "platform/pc/text_screen.h"
+
+namespace jex {
+
+// Video adapters as the editor tells them apart.
+enum adapter_kind : int { adapter_mda = 0, adapter_cga = 1, adapter_ega = 2, adapter_vga = 3 };
+
+// Geometry, video memory, the colour set, the adapter and its cursor shapes,
+// and enhanced_keyboard; run once at start-up.
+void init_screen();
+
+void put_cell(int ch, int col, int row, std::uint8_t attr);
+// Characters from col on until NUL, LF or the screen's last column.
+void put_text(const char* text, int row, int col, std::uint8_t attr);
+// Exactly `count` bytes from col on (any byte value), cut at the last column.
+void put_chars(const char* text, int count, int row, int col, std::uint8_t attr);
+// Blanks from col to the last column.
+void clear_to_end(int col, int row, std::uint8_t attr);
+
+// One whole screen row.
+struct saved_row {
+    plat::cell cells[plat::screen_cols];
+};
+void save_row(int row, saved_row& buffer);
+void restore_row(int row, const saved_row& buffer);
+
+// Rows 0 to message_row + 1 blanked in attribute 0x07.
+void clear_screen();
+// (-1, -1) hides the cursor.
+void set_cursor(int col, int row);
+void set_cursor_shape(std::uint16_t shape);
+
+}  // namespace jex

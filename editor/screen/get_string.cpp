@@ -1,0 +1,137 @@
+// The one-line editor for typed answers (file names, search strings, numbers).
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/keys/key_codes.h"
+#include "editor/keys/read_key.h"
+#include "editor/screen/get_string.h"
+#include "editor/screen/messages.h"
+#include "editor/screen/status_line.h"
+
+namespace jex {
+
+namespace {
+
+enum prompt_command : int {
+    accept = 2,
+    accept_indent = 3,
+    accept_start = 4,
+    right = 7,
+    left = 8,
+    to_end = 19,
+    to_start = 20,
+    backspace = 50,
+    delete_char = 51,
+    erase_all = 53,
+    cancel = 60,
+    search_case = 63,
+};
+
+struct answer_line {
+    int row;
+    int start;  // screen column of the answer's first character
+    std::uint8_t attr;
+    std::string text;
+
+    // Shows the text from index i on and clears what follows.
+    void show_from(std::size_t i) const {
+        int col = start + static_cast<int>(i);
+        if (col >= state.screen_width) return;
+        put_chars(text.data() + i, static_cast<int>(text.size() - i), row, col, attr);
+        int after = start + static_cast<int>(text.size());
+        if (after < state.screen_width) clear_to_end(after, row, state.text_colour);
+    }
+};
+
+}  // namespace
+
+int get_string(std::string_view prompt, int row, std::string& answer, std::uint8_t attr) {
+    saved_row under;
+    save_row(row, under);
+
+    answer_line line{row, static_cast<int>(prompt.size()), attr, answer};
+    put_chars(prompt.data(), static_cast<int>(prompt.size()), row, 0, attr);
+    if (line.start < state.screen_width) clear_to_end(line.start, row, state.text_colour);
+    line.show_from(0);
+
+    std::size_t cursor = line.text.size();
+    bool first_key = true;
+    int result = 0;
+    for (bool done = false; !done;) {
+        int col = line.start + static_cast<int>(cursor);
+        set_cursor(col < state.screen_width ? col : state.screen_width - 1, row);
+
+        int code = read_key();
+        int command = code == key_enter ? accept : code == key_esc ? cancel : key_to_command(code);
+        bool erase_default = first_key;
+        first_key = false;
+
+        switch (command) {
+            case accept:
+            case accept_indent:
+            case accept_start:
+                answer = line.text;
+                done = true;
+                break;
+            case cancel:
+                result = -1;
+                done = true;
+                break;
+            case right:
+                if (cursor < line.text.size()) ++cursor;
+                break;
+            case left:
+                if (cursor > 0) --cursor;
+                break;
+            case to_end:
+                cursor = line.text.size();
+                break;
+            case to_start:
+                cursor = 0;
+                break;
+            case backspace:
+                if (cursor > 0) {
+                    line.text.erase(--cursor, 1);
+                    line.show_from(cursor);
+                }
+                break;
+            case delete_char:
+                if (cursor < line.text.size()) {
+                    line.text.erase(cursor, 1);
+                    line.show_from(cursor);
+                }
+                break;
+            case erase_all:
+                line.text.clear();
+                cursor = 0;
+                line.show_from(0);
+                break;
+            case search_case:
+                state.search_case = state.search_case == 1 ? 2 : 1;
+                show_search_case();
+                break;
+            default:
+                if (code >= 0x100) break;
+                if (erase_default) {
+                    line.text.clear();
+                    cursor = 0;
+                    line.show_from(0);
+                }
+                // Typing overwrites; the last column stays free for the cursor.
+                if (line.start + static_cast<int>(cursor) < state.screen_width - 1) {
+                    char ch = static_cast<char>(code);
+                    if (cursor == line.text.size())
+                        line.text.push_back(ch);
+                    else
+                        line.text[cursor] = ch;
+                    put_cell(code, line.start + static_cast<int>(cursor), row, attr);
+                    ++cursor;
+                }
+                break;
+        }
+    }
+    restore_row(row, under);
+    return result;
+}
+
+}  // namespace jex

@@ -1,0 +1,13 @@
+// Going to another window: the one below or above on the screen (wrapping
+// round at the screen's bottom and top), or the next hidden window, which
+// then takes the current window's rows.
+#pragma once
+#include "editor/text/records.h"
+
+namespace jex {
+
+void next_window(window_info* w);         // 97
+void previous_window(window_info* w);     // 98
+void next_hidden_window(window_info* w);  // 100
+
+}  // namespace jex

@@ -1,0 +1,82 @@
+#include "formatter/command_line_mode.h"
+
+#include <cstdio>
+
+#include "formatter/conversion/command_line.h"
+#include "formatter/conversion/convert_listing.h"
+#include "formatter/fenk_exit.h"
+#include "formatter/fenk_globals.h"
+#include "formatter/screens/main_screen.h"
+#include "formatter/conversion/text_helpers.h"
+#include "platform/pc/keyboard.h"
+#include "platform/window_kit/format.h"
+#include "platform/window_kit/windows.h"
+
+namespace fenk {
+
+namespace {
+
+// The room inside the one-row windows of a conversion.
+constexpr std::size_t result_room = 65 - 15 - 1;
+constexpr std::size_t processing_room = 71 - 21 - 1;
+
+}  // namespace
+
+void show_result_window(const std::string& listing, std::int64_t count) {
+    kit::open_window(12, 15, 14, 65, 0, 9, 2);
+    kit::add_shadow(7);
+    kit::centre_text(0, 12, kit::fit_keeping_the_end(result_text(listing, count), result_room));
+}
+
+std::string result_text(const std::string& listing, std::int64_t count) {
+    std::string name = result_window_name(listing, session_defaults.Write_Mask);
+    if (count < 0 && last_conversion_failed())
+        return kit::format(" %s - Conversion failed", name.c_str());
+    return kit::format(" %s - %ld Lines Written", name.c_str(), static_cast<long>(count));
+}
+
+void open_processing_windows(const std::string& listing) {
+    kit::open_window(12, 21, 14, 71, 0, 9, 10);
+    kit::add_shadow(7);
+    kit::centre_text(0, 11, kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
+    kit::open_window(12, 3, 14, 19, 0, 9, 10);
+    kit::add_shadow(7);
+    kit::print("\033LParsing...\033L");
+}
+
+namespace {
+
+int convert_from_script() {
+    std::int64_t count = convert_listing(state.current_listing);
+    if (count < 0 && last_conversion_failed()) return 1;  // the engine said what went wrong on standard error
+    std::string text = result_text(state.current_listing, count);
+    std::fputs(text.c_str(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
+}  // namespace
+
+int command_line_mode(int argc, char** argv) {
+    parse_command_line(argc, argv);
+    if (!state.drawing) return convert_from_script();
+
+    if (!set_up_screen()) {
+        kit::print("Memory allocation error!\n");
+        plat::read_keystroke();
+        fenk_exit();
+    }
+    kit::hide_cursor();
+    draw_main_screen();
+    open_processing_windows(state.current_listing);
+    std::int64_t count = convert_listing(state.current_listing);
+    kit::close_window();
+    kit::close_window();
+    show_result_window(state.current_listing, count);
+    plat::read_keystroke();
+    kit::close_window();
+    fenk_exit();
+}
+
+}  // namespace fenk

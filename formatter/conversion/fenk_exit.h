@@ -1,5 +1,0 @@
-// FENK's orderly exit: closes every window, gives back the screen and cursor
-// it found, drops the kit's pending keys and ends with code 0.
-#pragma once
-
-[[noreturn]] void fenk_exit();

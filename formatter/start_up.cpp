@@ -1,0 +1,59 @@
+#include "formatter/start_up.h"
+
+#include <cstdio>
+
+#include "formatter/fenk_globals.h"
+#include "formatter/conversion/help_text.h"
+#include "platform/dos/drives.h"
+#include "platform/dos/paths.h"
+
+namespace fenk {
+
+void scan_drives() {
+    int remembered = plat::current_drive();
+    state.drives_found = 0;
+    for (int number = 1; number <= 26; ++number) {
+        auto& slot = state.drive_list[static_cast<std::size_t>(number - 1)];
+        slot.clear();
+        if (plat::drive_available(number)) {
+            slot = plat::drive_name(number);
+            ++state.drives_found;
+        }
+    }
+    // Looking at a drive does not change directories here: only the one in use is current.
+    state.current_drive_index = remembered > 0 ? remembered - 1 : 0;
+    state.drive_indicator = state.drive_list[static_cast<std::size_t>(state.current_drive_index)];
+    rebuild_pick_spec();
+}
+
+void rebuild_pick_spec() {
+    state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask;
+}
+
+int prepare_help_text() {
+    const std::string work_file = "of.fl";
+    switch (unscramble_help_file(find_help_file(), work_file)) {
+        case help_result::ok: break;
+        case help_result::no_memory: std::fputs("\n Allocation error\n", stdout); return -1;
+        case help_result::help_not_found: std::fputs("\n Help.txt-File not found\n", stdout); return -1;
+        case help_result::cannot_write: std::fputs("\n Cannot write file\n", stdout); return -1;
+        case help_result::cannot_load: break;
+    }
+    if (load_help_table(work_file, state.help_table) != help_result::ok) {
+        std::fputs(" File <Help.txt> not in current directory!", stdout);
+        return 0;
+    }
+    return start_up_ok;
+}
+
+int start_up_fenk() {
+    init_session_defaults();
+    scan_drives();
+    state.home_directory = plat::current_directory();
+    session_defaults.Write_Path = state.home_directory;
+    int code = prepare_help_text();
+    std::fflush(stdout);
+    return code;
+}
+
+}  // namespace fenk

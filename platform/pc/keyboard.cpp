@@ -1,0 +1,107 @@
+#include "platform/pc/keyboard.h"
+
+#include <deque>
+
+#include "platform/terminal/backend.h"
+#include "platform/terminal/frame.h"
+#include "platform/pc/mouse.h"
+
+namespace plat {
+
+namespace {
+
+// How long one poll of an idle keyboard waits for input: a few milliseconds,
+// and longer once nothing has arrived for a while, so that a program polling
+// in a loop costs next to no CPU. The headless backend always uses the short
+// wait, which keeps virtual time the same from run to run.
+constexpr int poll_wait_ms = 5;
+constexpr int idle_poll_wait_ms = 25;
+constexpr std::uint64_t idle_after_ms = 500;
+
+struct keyboard_state {
+    std::deque<keystroke> queue;
+    std::uint64_t last_input_ms = 0;
+    std::uint8_t last_shift = shift_num_lock;
+    int getch_pending = -1;  // the scan code getch hands out after a 0 / 0xE0 prefix
+};
+
+keyboard_state kb;
+
+}  // namespace
+
+void pump_input(int timeout_ms, bool asking) {
+    if (!kb.queue.empty()) return;
+    present_now();  // the program waits: let the user see where it stands
+    int wait = timeout_ms;
+    for (;;) {
+        auto ev = current_backend().next_event(wait, asking);
+        if (!ev) return;
+        kb.last_input_ms = current_backend().now_ms();
+        if (ev->kind == input_event::type::key) {
+            kb.queue.push_back(ev->key);
+            return;
+        }
+        if (ev->kind == input_event::type::mouse) {
+            int before = mouse_read_state_buttons();
+            mouse_report_arrived(ev->mouse.buttons, ev->mouse.row, ev->mouse.col);
+            // A press or release is news the program must see; motion is merged.
+            if (ev->mouse.buttons != before) return;
+        }
+        wait = 0;
+    }
+}
+
+int idle_poll_wait() {
+    backend& b = current_backend();
+    if (b.headless()) return poll_wait_ms;
+    return b.now_ms() - kb.last_input_ms > idle_after_ms ? idle_poll_wait_ms : poll_wait_ms;
+}
+
+bool key_waiting() {
+    if (!kb.queue.empty()) return true;
+    pump_input(idle_poll_wait(), true);
+    return !kb.queue.empty();
+}
+
+keystroke read_keystroke() {
+    while (kb.queue.empty()) pump_input(1000, true);
+    keystroke k = kb.queue.front();
+    kb.queue.pop_front();
+    kb.last_shift = k.shift;
+    return k;
+}
+
+std::uint8_t shift_state() { return kb.last_shift; }
+
+bool enhanced_keyboard() { return true; }
+
+void unread_keystroke(const keystroke& k) { kb.queue.push_front(k); }
+
+void flush_keystrokes() {
+    kb.queue.clear();
+    kb.getch_pending = -1;
+}
+
+bool kbhit_no_wait() { return !kb.queue.empty(); }
+
+bool kbhit() { return kb.getch_pending >= 0 || key_waiting(); }
+
+int getch() {
+    if (kb.getch_pending >= 0) {
+        int scan = kb.getch_pending;
+        kb.getch_pending = -1;
+        return scan;
+    }
+    keystroke k = read_keystroke();
+    int ch = char_of(k.code);
+    int scan = scan_of(k.code);
+    if (scan != 0 && (ch == 0 || ch == 0xE0)) kb.getch_pending = scan;
+    return ch;
+}
+
+void reset_keyboard() {
+    kb = keyboard_state{};
+    forget_shown_frame();
+}
+
+}  // namespace plat

@@ -1,0 +1,58 @@
+// The headless backend: input comes from a script of keystrokes, mouse reports
+// and waits; the clock is virtual, so a pause advances it at once. When the
+// script is used up and the program keeps asking for keys, the run ends
+// (script_used_up is thrown to the test that started it).
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string_view>
+
+#include "platform/terminal/backend.h"
+
+namespace plat {
+
+struct script_item {
+    enum class type { key, mouse, wait } kind = type::key;
+    keystroke key{};
+    mouse_report mouse{};
+    int wait_ms = 0;
+};
+
+class headless_backend : public backend {
+public:
+    explicit headless_backend(bool colour = true) : colour_(colour) {}
+
+    // Space-separated key names ("F5 Shift-Alt-1 Enter"); see key_names.h.
+    headless_backend& keys(std::string_view names);
+    // Each character typed as its key.
+    headless_backend& type(std::string_view text);
+    headless_backend& key(const keystroke& k);
+    // A mouse report: buttons held (1 left, 2 right) at a 0-based cell.
+    headless_backend& mouse(int buttons, int row, int col);
+    // Nothing arrives for ms milliseconds of the virtual clock.
+    headless_backend& wait(int ms);
+
+    bool script_done() const { return script_.empty(); }
+    int frames() const { return frames_; }
+    // Virtual idle time after the script ran out before the run is ended.
+    int idle_limit_ms = 60000;
+
+    void present(const text_screen& s) override;
+    std::optional<input_event> next_event(int timeout_ms, bool asking) override;
+    std::uint64_t now_ms() override { return clock_ms_; }
+    void sleep_ms(int ms) override;
+    bool colour() const override { return colour_; }
+    bool headless() const override { return true; }
+
+private:
+    std::deque<script_item> script_;
+    std::uint64_t clock_ms_ = 0;
+    std::uint64_t wait_until_ = 0;
+    bool waiting_ = false;
+    int idle_ms_ = 0;
+    int frames_ = 0;
+    bool colour_;
+};
+
+}  // namespace plat

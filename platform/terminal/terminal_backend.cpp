@@ -1,0 +1,306 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "platform/terminal/input_decoder.h"
+#include "platform/terminal/program_exit.h"
+#include "platform/terminal/terminal_render.h"
+#include "platform/terminal/terminal_restore.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int esc_timeout_ms = 25;
+// Kitty keyboard flags: disambiguate, all keys as escape codes, associated text.
+constexpr int kitty_flags = 1 | 8 | 16;
+
+constexpr const char* enter_sequence =
+    "\x1b[?1049h"      // alternate screen
+    "\x1b[?2004l"      // bracketed paste off
+    "\x1b[?7l"         // no auto-wrap
+    "\x1b[?1002h"      // button-event mouse tracking
+    "\x1b[?1006h"      // SGR mouse reports
+    "\x1b[>4;2m"       // modifyOtherKeys
+    "\x1b[?u"          // kitty keyboard: which flags?
+    "\x1b[c";          // primary device attributes (everyone answers)
+
+constexpr const char* leave_sequence =
+    "\x1b[<u"          // pop kitty keyboard flags (ignored when none were pushed)
+    "\x1b[>4m"         // modifyOtherKeys off
+    "\x1b[?1006l\x1b[?1002l"
+    "\x1b[?7h"
+    "\x1b[0m\x1b[0 q\x1b[?25h"
+    "\x1b[?1049l";
+
+termination_routine the_termination_routine = nullptr;
+volatile sig_atomic_t resized = 0;
+
+void on_resize(int) { resized = 1; }
+
+class terminal_backend;
+terminal_backend* the_terminal = nullptr;
+void forget_backend(terminal_backend* b);
+
+void write_all(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the terminal went away
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+std::uint64_t monotonic_ms() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<std::uint64_t>(ts.tv_sec) * 1000 + static_cast<std::uint64_t>(ts.tv_nsec) / 1000000;
+}
+
+class terminal_backend final : public backend {
+public:
+    terminal_backend(int in, int out, const termios& original, bool colour)
+        : in_(in), out_(out), original_(original), colour_(colour) {}
+
+    ~terminal_backend() override {
+        leave();
+        forget_backend(this);
+    }
+
+    void enter() {
+        termios raw = original_;
+        raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | INPCK | ISTRIP);
+        raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+        raw.c_cflag |= CS8;
+        raw.c_cc[VMIN] = 0;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(in_, TCSAFLUSH, &raw);
+        write_all(out_, enter_sequence);
+        kitty_answered_ = false;
+        query_done_ = false;
+        read_size();
+        render_ = render_state{};
+        render_.term_rows = rows_;
+        render_.term_cols = cols_;
+        active_ = true;
+    }
+
+    void leave() {
+        if (!active_) return;
+        active_ = false;
+        drain_query_answer();
+        write_all(out_, leave_sequence);
+        tcsetattr(in_, TCSAFLUSH, &original_);
+    }
+
+    void present(const text_screen& s) override {
+        if (!active_) return;
+        if (resized) {
+            resized = 0;
+            read_size();
+            render_.valid = false;
+            render_.term_rows = rows_;
+            render_.term_cols = cols_;
+        }
+        text_screen shown = s;
+        shown.monochrome = s.monochrome || !colour_;
+        std::string frame = render_frame(shown, render_);
+        std::string cursor = render_cursor(shown, render_);
+        if (frame.empty() && cursor == last_cursor_) return;
+        std::string out = "\x1b[?2026h";
+        out += frame;
+        out += cursor;
+        out += "\x1b[?2026l";
+        last_cursor_ = cursor;
+        write_all(out_, out);
+    }
+
+    std::optional<input_event> next_event(int timeout_ms, bool) override {
+        std::uint64_t deadline = monotonic_ms() + static_cast<std::uint64_t>(timeout_ms > 0 ? timeout_ms : 0);
+        for (;;) {
+            if (!events_.empty()) {
+                input_event ev = events_.front();
+                events_.pop_front();
+                return ev;
+            }
+            check_termination();
+            std::uint64_t now = monotonic_ms();
+            int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
+            // An unfinished sequence waits at most the Esc timeout for its rest.
+            if (!pending_.empty() && (wait > esc_timeout_ms || wait == 0)) wait = esc_timeout_ms;
+            bool got = read_input(wait);
+            decode(!got && !pending_.empty());
+            if (events_.empty() && !got && monotonic_ms() >= deadline) return std::nullopt;
+        }
+    }
+
+    std::uint64_t now_ms() override { return monotonic_ms() - start_ms_; }
+
+    void sleep_ms(int ms) override {
+        timespec ts{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+        while (nanosleep(&ts, &ts) != 0 && errno == EINTR) check_termination();
+    }
+
+    void suspend() override { leave(); }
+    void resume() override { enter(); }
+    bool colour() const override { return colour_; }
+
+private:
+    void read_size() {
+        winsize ws;
+        if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+            rows_ = ws.ws_row;
+            cols_ = ws.ws_col;
+        }
+    }
+
+    // A program that ends at once must not leave the terminal's answer to the
+    // start-up query behind for the shell: wait for it a little.
+    void drain_query_answer() {
+        for (int tries = 0; tries < 20 && !query_done_; ++tries) {
+            pollfd p{in_, POLLIN, 0};
+            if (poll(&p, 1, 10) <= 0) continue;
+            char buf[256];
+            ssize_t n = read(in_, buf, sizeof buf);
+            if (n <= 0) return;
+            pending_.append(buf, static_cast<std::size_t>(n));
+            decode(false);
+        }
+    }
+
+    bool read_input(int wait_ms) {
+        pollfd p{in_, POLLIN, 0};
+        int r = poll(&p, 1, wait_ms);
+        if (r <= 0) return false;
+        char buf[4096];
+        ssize_t n = read(in_, buf, sizeof buf);
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN)) hang_up();
+            return false;
+        }
+        pending_.append(buf, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    void decode(bool flush) {
+        if (pending_.empty()) return;
+        decode_result r = decode_input(pending_, flush, decoder_);
+        pending_.erase(0, r.consumed);
+        if (flush) pending_.clear();
+        for (const auto& ev : r.events) {
+            if (ev.kind == input_event::type::reply) {
+                take_reply(ev.reply);
+                continue;
+            }
+            events_.push_back(ev);
+        }
+    }
+
+    void take_reply(const terminal_reply& reply) {
+        if (query_done_) return;
+        if (reply.kind == terminal_reply_kind::kitty_keyboard_flags) {
+            kitty_answered_ = true;
+        } else {
+            query_done_ = true;
+            if (kitty_answered_) write_all(out_, "\x1b[>" + std::to_string(kitty_flags) + "u");
+        }
+    }
+
+    void check_termination() {
+        int sig = pending_termination_signal();
+        if (!sig) return;
+        clear_pending_termination();
+        set_termination_deferred(false);
+        if (the_termination_routine) the_termination_routine(sig);
+        exit_program(128 + sig);
+    }
+
+    void hang_up() {
+        // The terminal is gone: treat it as SIGHUP.
+        if (the_termination_routine) {
+            set_termination_deferred(false);
+            the_termination_routine(SIGHUP);
+        }
+        exit_program(128 + SIGHUP);
+    }
+
+    int in_, out_;
+    termios original_;
+    bool colour_;
+    bool active_ = false;
+    bool kitty_answered_ = false;
+    bool query_done_ = false;
+    int rows_ = screen_rows, cols_ = screen_cols;
+    render_state render_;
+    std::string last_cursor_;
+    std::string pending_;
+    std::deque<input_event> events_;
+    decoder_state decoder_;
+    std::uint64_t start_ms_ = monotonic_ms();
+};
+
+void forget_backend(terminal_backend* b) {
+    if (the_terminal != b) return;
+    the_terminal = nullptr;
+    forget_terminal();
+    set_backend(nullptr);
+}
+
+void restore_at_exit() {
+    if (the_terminal) the_terminal->leave();
+    forget_terminal();
+}
+
+bool terminal_has_colour() {
+    const char* no_colour = std::getenv("NO_COLOR");
+    if (no_colour && *no_colour) return false;
+    const char* term = std::getenv("TERM");
+    if (!term || !*term || std::strcmp(term, "dumb") == 0) return false;
+    return true;
+}
+
+}  // namespace
+
+bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
+
+void set_termination_routine(termination_routine routine) {
+    the_termination_routine = routine;
+    set_termination_deferred(routine != nullptr);
+}
+
+std::unique_ptr<backend> open_terminal_backend() {
+    if (!on_terminal()) return nullptr;
+    termios original;
+    if (tcgetattr(STDIN_FILENO, &original) != 0) return nullptr;
+    install_fatal_signal_handlers();
+    set_termination_deferred(the_termination_routine != nullptr);
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = on_resize;
+    sigaction(SIGWINCH, &sa, nullptr);
+    remember_terminal(STDOUT_FILENO, original, leave_sequence);
+    auto b = std::make_unique<terminal_backend>(STDIN_FILENO, STDOUT_FILENO, original, terminal_has_colour());
+    screen().monochrome = !b->colour();
+    b->enter();
+    the_terminal = b.get();
+    add_exit_hook(restore_at_exit);
+    std::atexit([] { restore_at_exit(); });
+    set_backend(b.get());
+    return b;
+}
+
+}  // namespace plat

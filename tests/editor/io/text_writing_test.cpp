@@ -1,0 +1,289 @@
+// Writing text to files: both line-end conventions, the end-of-file byte,
+// blocks, and saving that never destroys the previous file.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
+#include <string>
+
+#include "editor/editor_state.h"
+#include "editor/io/file_attributes.h"
+#include "editor/io/text_writing.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
+#include "editor/support/editor_fixture.h"
+#include "platform/dos/attributes.h"
+#include "platform/terminal/program_exit.h"
+#include "support/file_size_limit.h"
+#include "support/temp_dir.h"
+
+namespace jex_test {
+namespace {
+
+using namespace jex;
+using testing_support::read_file;
+using testing_support::temp_dir;
+using testing_support::write_file;
+
+std::set<std::string> names_in(const std::string& dir) {
+    std::set<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
+        closedir(d);
+    }
+    return names;
+}
+
+using testing_support::file_size_limit;
+
+class file_saving_test : public editor_test {
+protected:
+    // Saves f whole the way the save command does.
+    int save(const file_info* f, const std::string& path) {
+        return write_file_text(path.c_str(), f->text_start, f->file_end - modes.omit_eof_mark, no_block);
+    }
+    temp_dir dir_;
+};
+
+TEST_F(file_saving_test, both_line_end_conventions_with_and_without_the_end_of_file_byte) {
+    file_info* f = add_file("one\n\ntwo\rx\n");
+    struct case_t {
+        int line_ending;
+        int omit_eof_mark;
+        std::string bytes;
+    } cases[] = {
+        {1, 1, "one\r\n\r\ntwo\rx\r\n"},
+        {1, 0, "one\r\n\r\ntwo\rx\r\n\x1A"},
+        {2, 1, "one\n\ntwo\rx\n"},
+        {2, 0, "one\n\ntwo\rx\n\x1A"},
+    };
+    for (const case_t& c : cases) {
+        modes.line_ending = c.line_ending;
+        modes.omit_eof_mark = c.omit_eof_mark;
+        std::string path = dir_.file("out.txt");
+        ASSERT_EQ(save(f, path), 0);
+        EXPECT_EQ(read_file(path), c.bytes) << c.line_ending << c.omit_eof_mark;
+    }
+    EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"out.txt"});
+}
+
+TEST_F(file_saving_test, large_text_converts_across_the_staging_area) {
+    ASSERT_EQ(allocate_pool_bytes(std::size_t{16} << 20), 0);
+    start_pool_text();
+    std::string text;
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) text += std::string(static_cast<std::size_t>(i % 97), 'k') + "\n";
+    text += std::string(std::size_t{1} << 21, 'L') + "\n";  // a line longer than the staging area
+    file_info* f = add_file(text);
+    std::string path = dir_.file("big.txt");
+    ASSERT_EQ(save(f, path), 0);
+    std::string expected;
+    for (char c : text) {
+        if (c == '\n') expected += '\r';
+        expected += c;
+    }
+    std::string written = read_file(path);
+    EXPECT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
+}
+
+TEST_F(file_saving_test, a_save_that_fails_part_way_leaves_the_old_file_intact) {
+    file_info* f = add_file(std::string(20000, 'n') + "\n");
+    std::string path = dir_.file("keep.txt");
+    write_file(path, "the old text\r\n");
+    chmod(path.c_str(), 0640);
+    std::string linked = dir_.file("second-name.txt");
+    std::string other = dir_.file("other.txt");
+    write_file(other, "other old text\r\n");
+    ASSERT_EQ(link(other.c_str(), linked.c_str()), 0);
+    {
+        file_size_limit limit(4096);
+        EXPECT_EQ(save(f, path), -1);
+        EXPECT_EQ(save(f, other), -1);  // written in place: put back from its copy
+        EXPECT_EQ(save(f, dir_.file("new.txt")), -1);
+    }
+    EXPECT_EQ(read_file(path), "the old text\r\n");
+    EXPECT_EQ(read_file(other), "other old text\r\n");
+    EXPECT_EQ(read_file(linked), "other old text\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    // No half-written file and no temporary file is left behind.
+    EXPECT_EQ(names_in(dir_.path()), (std::set<std::string>{"keep.txt", "other.txt", "second-name.txt"}));
+}
+
+TEST_F(file_saving_test, an_append_that_fails_part_way_is_cut_back) {
+    file_info* f = add_file(std::string(20000, 'a') + "\n");
+    std::string path = dir_.file("log.txt");
+    write_file(path, "before\n");
+    {
+        file_size_limit limit(4096);
+        EXPECT_EQ(append_file_text(path.c_str(), f->text_start, f->file_end - 1, no_block), -1);
+        EXPECT_EQ(append_file_text(dir_.file("new-log.txt").c_str(), f->text_start, f->file_end - 1, no_block), -1);
+    }
+    EXPECT_EQ(read_file(path), "before\n");
+    EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"log.txt"});
+    file_info* g = add_file("more\n");
+    modes.line_ending = 2;
+    EXPECT_EQ(append_file_text(path.c_str(), g->text_start, g->file_end - 1, no_block), 0);
+    EXPECT_EQ(read_file(path), "before\nmore\n");
+}
+
+TEST_F(file_saving_test, saving_keeps_permissions_owner_and_dos_attributes) {
+    file_info* f = add_file("new\n");
+    std::string path = dir_.file("kept.txt");
+    write_file(path, "old\n");
+    chmod(path.c_str(), 0604);
+    bool owner_settable = geteuid() == 0 && chown(path.c_str(), 4321, 4321) == 0;
+    bool xattrs = plat::set_file_attributes(path.c_str(), plat::attr_hidden | plat::attr_archive) == 0;
+    ASSERT_EQ(save(f, path), 0);
+    EXPECT_EQ(read_file(path), "new\r\n");
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    if (owner_settable) {
+        EXPECT_EQ(st.st_uid, 4321u);
+        EXPECT_EQ(st.st_gid, 4321u);
+    }
+    if (xattrs) {
+        int attributes = 0;
+        ASSERT_EQ(get_attributes(path.c_str(), &attributes), 0);
+        EXPECT_EQ(attributes & plat::attr_hidden, plat::attr_hidden);
+    }
+}
+
+TEST_F(file_saving_test, a_symbolic_link_is_written_through_and_stays_a_link) {
+    file_info* f = add_file("through the link\n");
+    mkdir(dir_.file("real").c_str(), 0755);
+    std::string target = dir_.file("real/target.txt");
+    write_file(target, "old\n");
+    std::string link_path = dir_.file("link.txt");
+    ASSERT_EQ(symlink("real/target.txt", link_path.c_str()), 0);
+    ASSERT_EQ(save(f, link_path), 0);
+    struct stat st;
+    ASSERT_EQ(lstat(link_path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(read_file(target), "through the link\r\n");
+    EXPECT_EQ(names_in(dir_.file("real")), std::set<std::string>{"target.txt"});
+}
+
+TEST_F(file_saving_test, a_file_with_several_hard_links_keeps_them) {
+    file_info* f = add_file("shared\n");
+    std::string path = dir_.file("one.txt");
+    std::string second = dir_.file("two.txt");
+    write_file(path, "old\n");
+    ASSERT_EQ(link(path.c_str(), second.c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    ASSERT_EQ(save(f, path), 0);
+    struct stat after;
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(read_file(second), "shared\r\n");
+    EXPECT_EQ(names_in(dir_.path()), (std::set<std::string>{"one.txt", "two.txt"}));
+}
+
+TEST_F(file_saving_test, a_new_file_gets_the_usual_permissions) {
+    file_info* f = add_file("x\n");
+    mode_t mask = umask(022);
+    std::string path = dir_.file("fresh.txt");
+    EXPECT_EQ(save(f, path), 0);
+    umask(mask);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(save(f, dir_.file("no-such-dir/x.txt")), -1);
+}
+
+TEST_F(file_saving_test, a_long_name_is_written_under_its_full_name) {
+    file_info* f = add_file("long\n", dir_.file(std::string(60, 'd') + "/" + std::string(70, 'n') + ".txt"));
+    ASSERT_GT(f->name.size(), 80u);
+    mkdir(dir_.file(std::string(60, 'd')).c_str(), 0755);
+    ASSERT_EQ(save(f, f->name), 0);
+    EXPECT_EQ(read_file(f->name), "long\r\n");
+}
+
+TEST_F(file_saving_test, blocks_write_their_columns) {
+    file_info* f = add_file("0123456789\nab\nABCDEFGHIJ\nlast line\n");
+    state.block_file = f;
+    state.block_marked = 1;
+    modes.line_ending = 2;
+    pool_pos l1 = line_start(f, 1), l2 = line_start(f, 2), l3 = line_start(f, 3), l4 = line_start(f, 4);
+    std::string path = dir_.file("block.txt");
+    struct case_t {
+        const char* name;
+        int kind;
+        pool_pos start, end;
+        int bc, ec;
+        long bl, el;
+        std::string bytes;
+    } cases[] = {
+        {"box padded to its width", box_block, l1, l3, 3, 5, 1, 3, "345\n   \nDEF\n"},
+        {"stream within a line", stream_block, l1, l1, 2, 4, 1, 1, "234"},
+        {"stream within a line past its end takes the LF", stream_block, l2, l2, 1, 5, 2, 2, "b\n"},
+        {"stream over three lines", stream_block, l1, l3, 8, 2, 1, 3, "89\nab\nABC"},
+        {"stream ending past its last line's end", stream_block, l2, l3, 0, 20, 2, 3, "ab\nABCDEFGHIJ"},
+        {"line block", line_block, l2, l4, 0, 0, 2, 3, "ab\nABCDEFGHIJ\n"},
+    };
+    for (const case_t& c : cases) {
+        f->block_kind = c.kind;
+        f->block_begin_col = c.bc;
+        f->block_end_col = c.ec;
+        f->block_begin_line = c.bl;
+        f->block_end_line = c.el;
+        ASSERT_EQ(write_file_text(path.c_str(), c.start, c.end, c.kind), 0) << c.name;
+        EXPECT_EQ(read_file(path), c.bytes) << c.name;
+    }
+    modes.line_ending = 1;
+    f->block_kind = box_block;
+    f->block_begin_col = 8;
+    f->block_end_col = 9;
+    ASSERT_EQ(write_file_text(path.c_str(), l1, l2, box_block), 0);
+    EXPECT_EQ(read_file(path), "89\r\n  \r\n");
+}
+
+TEST_F(file_saving_test, without_a_block_nothing_is_written) {
+    file_info* f = add_file("text\n");
+    std::string path = dir_.file("old.txt");
+    write_file(path, "old\n");
+    state.block_file = nullptr;
+    for (int kind : {box_block, line_block, stream_block})
+        EXPECT_EQ(write_file_text(path.c_str(), f->text_start, f->file_end - 1, kind), -1);
+    EXPECT_EQ(read_file(path), "old\n");
+}
+
+TEST_F(file_saving_test, a_write_protected_file_is_overwritten_only_when_the_user_says_yes) {
+    std::string path = dir_.file("ro.txt");
+    write_file(path, "x\n");
+    chmod(path.c_str(), 0444);
+    EXPECT_EQ(file_exists(path.c_str()), 0);
+    EXPECT_EQ(file_exists(dir_.file("none.txt").c_str()), -1);
+    EXPECT_EQ(check_write_protect(dir_.file("none.txt").c_str(), 10), -1);
+
+    write_row(10, "text under the question");
+    keys_.type("xqn");
+    EXPECT_EQ(check_write_protect(path.c_str(), 10), -1);
+    EXPECT_TRUE(keys_.script_done());
+    int attributes = 0;
+    ASSERT_EQ(get_attributes(path.c_str(), &attributes), 0);
+    EXPECT_EQ(attributes & 1, 1);
+    EXPECT_EQ(cells(10, 0, 23), "text under the question");
+
+    keys_.type("Y");
+    EXPECT_EQ(check_write_protect(path.c_str(), 10), 0);
+    ASSERT_EQ(get_attributes(path.c_str(), &attributes), 0);
+    EXPECT_EQ(attributes, 0x20);
+
+    chmod(path.c_str(), 0444);
+    EXPECT_THROW(check_write_protect(path.c_str(), 10), plat::script_used_up);
+    EXPECT_EQ(cells(10, 0, 50), "File is write protected! Overwrite anyway? (y/n): ");
+}
+
+}  // namespace
+}  // namespace jex_test

@@ -1,0 +1,222 @@
+// The jex program run in-process: the start-up prompt, the first file, the
+// help screen, interrupts, the fatal path and the command line's own options.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/keys/break_handling.h"
+#include "editor/editor_state.h"
+#include "editor/screen/help_screen.h"
+#include "editor/jex_program.h"
+#include "editor/support/editor_fixture.h"
+#include "platform/terminal/program_exit.h"
+#include "support/screen_text.h"
+#include "support/temp_dir.h"
+
+namespace jex_test {
+namespace {
+
+using namespace jex;
+using testing_support::read_file;
+using testing_support::write_file;
+
+class start_up_test : public editor_test {
+protected:
+    testing_support::temp_dir dir_{true};
+    std::vector<std::string> args_;
+    std::vector<char*> argv_;
+
+    void SetUp() override {
+        setenv("JEX_POOL_MB", "16", 1);
+        editor_test::SetUp();
+    }
+    void TearDown() override {
+        editor_test::TearDown();
+        unsetenv("JEX_POOL_MB");
+    }
+    // A fresh editor and screen for another run in the same test.
+    void fresh_run() {
+        editor_test::TearDown();
+        editor_test::SetUp();
+    }
+    // Runs jex with these arguments: its exit status, or -1 when it was still
+    // waiting for a key when the script ran out.
+    int run_jex(std::vector<std::string> args) {
+        args_ = std::move(args);
+        args_.insert(args_.begin(), "jex");
+        argv_.clear();
+        for (auto& a : args_) argv_.push_back(a.data());
+        argv_.push_back(nullptr);
+        try {
+            return jex_main(static_cast<int>(args_.size()), argv_.data(), terminal_use::keep_backend);
+        } catch (const plat::script_used_up&) {
+            return -1;
+        } catch (const plat::program_ended& e) {
+            return e.status;
+        }
+    }
+    // The characters and attributes of the whole screen.
+    static std::string whole_screen() {
+        std::string out;
+        for (int row = 0; row < 25; ++row) {
+            out += cells(row, 0, 80);
+            for (int col = 0; col < 80; ++col) out += static_cast<char>(attr_at(row, col));
+        }
+        return out;
+    }
+    static void (*interrupt_handler())(int) {
+        struct sigaction now;
+        sigaction(SIGINT, nullptr, &now);
+        return now.sa_handler;
+    }
+};
+
+TEST_F(start_up_test, without_a_name_jex_asks_for_one_and_esc_ends_it) {
+    auto before = interrupt_handler();
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(23, 0, 20), "File name to edit : ");
+    EXPECT_EQ(attr_at(23, 0), state.text_colour);
+    EXPECT_EQ(interrupt_handler(), before);  // put back even on this way out
+
+    fresh_run();
+    keys_.keys("Esc");
+    EXPECT_EQ(run_jex({}), 0);
+    EXPECT_EQ(interrupt_handler(), before);
+    EXPECT_EQ(plat::screen().cursor_shape, state.insert_cursor);
+
+    fresh_run();
+    keys_.keys("Enter");  // an empty answer ends it as quietly
+    EXPECT_EQ(run_jex({}), 0);
+    EXPECT_TRUE(keys_.script_done());
+}
+
+TEST_F(start_up_test, a_name_typed_at_the_prompt_is_opened) {
+    write_file("typed.txt", "typed text\n");
+    keys_.type("typed.txt").keys("Enter");
+    EXPECT_EQ(run_jex({}), -1);  // in the main loop
+    EXPECT_EQ(cells(0, 0, 14), " 1a  typed.txt");
+    EXPECT_EQ(cells(1, 0, 10), "typed text");
+    EXPECT_EQ(cells(24, 1, 4), "F=1 ");
+    EXPECT_EQ(plat::screen().cursor_row, 1);
+    EXPECT_EQ(plat::screen().cursor_col, 0);
+}
+
+TEST_F(start_up_test, a_name_that_does_not_exist_opens_an_empty_window_and_quitting_ends) {
+    EXPECT_EQ(run_jex({"new.txt"}), -1);
+    EXPECT_EQ(cells(0, 0, 12), " 1a  new.txt");
+    EXPECT_EQ(cells(0, 57, 5), " s=0 ");
+    EXPECT_EQ(cells(1, 0, 33), modes.eof_line_text);
+    EXPECT_EQ(plat::screen().cursor_shape, state.insert_cursor);
+
+    fresh_run();
+    keys_.keys("F3");
+    EXPECT_EQ(run_jex({"new.txt"}), 0);
+    EXPECT_FALSE(testing_support::file_exists("new.txt"));
+    EXPECT_EQ(cells(0, 0, 80), padded_row(""));  // the screen is cleared at the end
+    EXPECT_EQ(plat::screen().cursor_row, 0);
+    EXPECT_EQ(plat::screen().cursor_col, 0);
+}
+
+TEST_F(start_up_test, help_shows_its_25_rows_and_brings_back_the_exact_screen) {
+    write_file("a.txt", "one\ntwo\n");
+    keys_.keys("Down F9");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    const std::string shown = whole_screen();
+    const int row = plat::screen().cursor_row, col = plat::screen().cursor_col;
+
+    fresh_run();
+    keys_.keys("Down F9 F1");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);  // waiting on the help screen
+    for (int r = 0; r < help_rows; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
+    EXPECT_EQ(cells(0, 0, 2), "\xD5\xCD");
+    EXPECT_EQ(cells(1, 0, 25), "\xB3     Word Processing    ");
+    EXPECT_NE(cells(23, 0, 80).find("   Ins - toggle insert  \xB3"), std::string::npos);
+    EXPECT_EQ(cells(24, 79, 1), "\xBE");
+    EXPECT_EQ(attr_at(12, 40), state.help_colour);
+    EXPECT_TRUE(plat::cursor_hidden());
+
+    fresh_run();
+    keys_.keys("Down F9 F1 Alt-Q");  // the key that ends help is not a command
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(whole_screen(), shown);
+    EXPECT_EQ(plat::screen().cursor_row, row);
+    EXPECT_EQ(plat::screen().cursor_col, col);
+    EXPECT_EQ(state.window_count, 2);
+}
+
+TEST_F(start_up_test, ctrl_c_and_interrupts_do_not_end_the_editor) {
+    write_file("a.txt", "text\n");
+    keys_.keys("Ctrl-C").key(bios(0x0000));  // Ctrl-Break puts a zero key in the BIOS queue
+    EXPECT_EQ(run_jex({"a.txt"}), -1);  // still running when the keys ran out
+
+    auto before = interrupt_handler();
+    save_break_handling();
+    install_ignore_break();
+    EXPECT_EQ(interrupt_handler(), &ignore_break);
+    raise(SIGINT);  // caught and ignored
+    restore_break_handling();
+    EXPECT_EQ(interrupt_handler(), before);
+}
+
+TEST_F(start_up_test, a_first_file_cut_short_ends_the_program_without_touching_it) {
+    std::string big(3 << 20, 'x');
+    for (std::size_t i = 99; i < big.size(); i += 100) big[i] = '\n';
+    write_file("big.txt", big);
+    setenv("JEX_POOL_MB", "1", 1);
+    keys_.keys("Enter");  // the "too big" warning
+    EXPECT_EQ(run_jex({"big.txt"}), 0);
+    EXPECT_TRUE(keys_.script_done());
+    EXPECT_EQ(read_file("big.txt"), big);
+}
+
+TEST_F(start_up_test, help_and_version_are_printed_for_a_lone_option) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_jex({"--version"}), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "jex " JEX_VERSION_TEXT "\n");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_jex({"--help"}), 0);
+    std::string usage = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(usage.rfind("Usage: jex [FILE]...\n", 0), 0u) << usage;
+
+    // With other arguments it is a file name like any other.
+    EXPECT_EQ(run_jex({"--help", "x"}), -1);
+    EXPECT_EQ(cells(0, 5, 6), "--help");
+}
+
+TEST_F(start_up_test, a_pool_that_cannot_be_had_is_fatal_and_puts_everything_back) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own memory needs room in the address space";
+#endif
+    // In a child whose address space has no room for a pool.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        reset_editor_state();  // the test's own pool is given back first
+        std::ifstream status("/proc/self/status");
+        long vm_kb = 0;
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmSize:", 0) == 0) vm_kb = std::atol(line.c_str() + 7);
+        struct rlimit limit;
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(vm_kb + 512) * 1024;
+        setrlimit(RLIMIT_AS, &limit);
+        auto before = interrupt_handler();
+        int status_code = run_jex({"a.txt"});
+        bool ok = status_code == 1 && cells(23, 0, 29) == "Fatal error: out of memory???" &&
+                  interrupt_handler() == before && state.pool_end == nullptr;
+        _exit(ok ? 0 : 10 + (status_code & 0xF));
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace jex_test

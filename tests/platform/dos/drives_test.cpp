@@ -1,0 +1,79 @@
+#include "platform/dos/drives.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "platform/dos/paths.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+class Drives : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous_ = std::filesystem::current_path().string();
+        mkdir(dir_.file("c").c_str(), 0755);
+        mkdir(dir_.file("c/work").c_str(), 0755);
+        mkdir(dir_.file("d").c_str(), 0755);
+    }
+    void TearDown() override {
+        unsetenv(plat::drive_map_setting);
+        std::filesystem::current_path(previous_);
+        plat::reset_drives();
+    }
+    void use_map(const std::string& map) {
+        setenv(plat::drive_map_setting, map.c_str(), 1);
+        plat::reset_drives();
+    }
+    testing_support::temp_dir dir_;
+    std::string previous_;
+};
+
+TEST_F(Drives, TheSettingMapsLettersAndDropsMissingDirectories) {
+    use_map("C=" + dir_.file("c") + ";d:=" + dir_.file("d") + ";E=" + dir_.file("nowhere"));
+    EXPECT_TRUE(plat::drive_available(3));
+    EXPECT_TRUE(plat::drive_available(4));
+    EXPECT_FALSE(plat::drive_available(5));
+    EXPECT_FALSE(plat::drive_available(26));
+    EXPECT_EQ(plat::drive_name(4), "D:");
+}
+
+TEST_F(Drives, TheStartingDriveIsTheLongestMatchAndEachDriveKeepsItsDirectory) {
+    std::filesystem::current_path(dir_.file("c/work"));
+    use_map("Z=/;C=" + dir_.file("c") + ";D=" + dir_.file("d"));
+    EXPECT_EQ(plat::current_drive(), 3);
+    EXPECT_EQ(plat::drive_directory(3), dir_.file("c/work"));
+
+    ASSERT_TRUE(plat::set_current_drive(4));
+    EXPECT_EQ(plat::current_directory(), dir_.file("d"));
+    ASSERT_TRUE(plat::set_current_drive(3));
+    EXPECT_EQ(plat::current_directory(), dir_.file("c/work"));
+    EXPECT_FALSE(plat::set_current_drive(5));
+    EXPECT_EQ(plat::current_drive(), 3);
+}
+
+TEST_F(Drives, ByDefaultCIsHomeAndZIsTheRoot) {
+    unsetenv(plat::drive_map_setting);
+    setenv("HOME", dir_.path().c_str(), 1);
+    plat::reset_drives();
+    EXPECT_EQ(plat::drive_root(3), dir_.path());
+    EXPECT_EQ(plat::drive_root(26), "/");
+}
+
+TEST(Paths, JoiningNeverDoublesTheSeparator) {
+    EXPECT_EQ(plat::join_path("/", "LIST.FNK"), "/LIST.FNK");
+    EXPECT_EQ(plat::join_path("/out/", "LIST.FNK"), "/out/LIST.FNK");
+    EXPECT_EQ(plat::join_path("/out", "LIST.FNK"), "/out/LIST.FNK");
+    EXPECT_EQ(plat::base_name("/a.b/c.d"), "c.d");
+    EXPECT_EQ(plat::base_name("c.txt"), "c.txt");
+    EXPECT_EQ(plat::base_name("dir/"), "");
+    EXPECT_EQ(plat::directory_part("/a/b/c.txt"), "/a/b/");
+    EXPECT_EQ(plat::directory_part("c.txt"), "");
+    EXPECT_EQ(plat::directory_part("../x/y.txt"), "../x/");
+    EXPECT_EQ(plat::absolute_path("/a/./b/../c"), "/a/c");
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "platform/terminal/headless_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/pc/clock.h"
+#include "platform/pc/keyboard.h"
+#include "platform/pc/mouse.h"
+#include "platform/terminal/program_exit.h"
+#include "support/screen_text.h"
+
+namespace {
+
+class Headless : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::reset_platform();
+        plat::set_backend(&hb);
+    }
+    void TearDown() override { plat::set_backend(nullptr); }
+    plat::headless_backend hb;
+};
+
+TEST_F(Headless, KeysArriveInOrderWithConioPrefixes) {
+    hb.keys("F1 Up").type("a");
+    EXPECT_EQ(plat::getch(), 0);
+    EXPECT_EQ(plat::getch(), 0x3B);
+    EXPECT_EQ(plat::getch(), 0xE0);
+    EXPECT_EQ(plat::getch(), 0x48);
+    EXPECT_EQ(plat::getch(), 'a');
+}
+
+TEST_F(Headless, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {
+    hb.wait(500).keys("Enter");
+    std::uint64_t start = plat::milliseconds();
+    while (!plat::key_waiting()) {
+    }
+    EXPECT_GE(plat::milliseconds() - start, 500u);
+    EXPECT_LT(plat::milliseconds() - start, 520u);
+}
+
+TEST_F(Headless, PauseEndsEarlyWhenAKeyIsWaitingAndDoesNotTakeIt) {
+    hb.wait(100).keys("Esc");
+    std::uint64_t start = plat::milliseconds();
+    plat::pause_until_key(1000);
+    EXPECT_LT(plat::milliseconds() - start, 200u);
+    EXPECT_EQ(plat::read_keystroke().code, 0x011B);
+}
+
+TEST_F(Headless, PauseWithNothingComingTakesItsTimeAndKeepsTheRunGoing) {
+    plat::pause_until_key(80);
+    EXPECT_GE(plat::milliseconds(), 80u);
+}
+
+TEST_F(Headless, TheRunEndsWhenTheScriptIsUsedUpAndAKeyIsWanted) {
+    hb.keys("Enter");
+    plat::read_keystroke();
+    EXPECT_FALSE(plat::kbhit());  // a single look does not end the run
+    EXPECT_THROW(plat::read_keystroke(), plat::script_used_up);
+}
+
+TEST_F(Headless, MouseReportsChangeTheMouseStatusOneAtATime) {
+    hb.mouse(1, 2, 68).wait(400).mouse(0, 2, 68);
+    auto first = plat::mouse_read();
+    EXPECT_EQ(first.buttons, 1);
+    EXPECT_EQ(first.row, 2);
+    EXPECT_EQ(first.col, 68);
+    int held = 0;
+    while (plat::mouse_read().buttons & 1) {
+        ++held;
+        plat::pause_until_key(200);
+    }
+    EXPECT_EQ(held, 2);
+}
+
+TEST_F(Headless, ExitingAProgramUnwindsToTheTest) {
+    try {
+        plat::exit_program(3);
+        FAIL();
+    } catch (const plat::program_ended& e) {
+        EXPECT_EQ(e.status, 3);
+    }
+}
+
+}  // namespace
