@@ -18,7 +18,6 @@ constexpr int undelete_slot_size = 256;
 
 // Command number set while word wrap, formatting and block operations drive
 // other editing routines; never dispatched.
-constexpr int wrap_command = 125;
 
 struct editor_state {
     // Records.

@@ -1,5 +1,6 @@
 #include "editor/main_loop.h"
 
+#include "editor/command_numbers.h"
 #include "editor/command_table.h"
 #include "editor/screen/console.h"
 #include "editor/editor_state.h"
@@ -50,7 +51,7 @@ void run_editor() {
             state.indicator_shown = 0;
             show_search_indicator(indicator_blank, state.status_colour);
         }
-        if (state.command >= 0 && state.command < command_count) command_table[state.command](w);
+        if (state.command >= 0 && state.command < cmd::count) command_table[state.command](w);
     }
     clear_screen();
     set_cursor(0, 0);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 
@@ -9,14 +10,12 @@ namespace jex {
 
 namespace {
 
-constexpr int mark_box_command = 72;
-constexpr int mark_stream_command = 74;
 
 }  // namespace
 
 void mark_block(window_info* w) {
-    if (state.command < mark_box_command || state.command > mark_stream_command) return;
-    const int kind = state.command - mark_box_command + box_block;
+    if (state.command < cmd::mark_box_block || state.command > cmd::mark_stream_block) return;
+    const int kind = state.command - cmd::mark_box_block + box_block;
     file_info* f = w->file;
     const long line = w->line_number;
     const int col = w->text_col;

@@ -1,5 +1,6 @@
 #include "editor/commands/character_deletion.h"
 
+#include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/join_line.h"
 #include "editor/commands/backspace.h"
@@ -12,7 +13,6 @@ namespace jex {
 
 namespace {
 
-constexpr int delete_word_command = 55;
 
 void changed(window_info* w) {
     w->file->modified = 1;
@@ -66,7 +66,7 @@ void delete_word(window_info* w) {
     }
     buffer_remove(w->text_col, word_end(w->text_col, len) - w->text_col);
     changed(w);
-    if (state.command == delete_word_command) update_edited_line(w);
+    if (state.command == cmd::delete_word) update_edited_line(w);
 }
 
 void delete_to_eol(window_info* w) {

@@ -1,5 +1,6 @@
 #include "editor/commands/goto_position.h"
 
+#include "editor/command_numbers.h"
 #include "editor/commands/movement_steps.h"
 #include "editor/commands/window_moves.h"
 #include "editor/editor_state.h"
@@ -11,11 +12,11 @@ namespace jex {
 
 namespace {
 
-constexpr int center_window_command = 23;
 
 // The repeat and replace commands whose finds centre a line that lands on
 // the window's edge after a scroll: F5, F6 and the two replaces.
-bool centres_after_scroll(int command) { return command == 66 || command == 68 || command == 70 || command == 71; }
+bool centres_after_scroll(int command) { return command == cmd::repeat_find_forward || command == cmd::repeat_find_backward || command == cmd::replace_forward ||
+           command == cmd::replace_backward; }
 
 pool_pos start_of_line_holding(pool_pos pos) {
     if (pos[-1] == line_end || pos[-1] == eof_mark) return pos;
@@ -49,7 +50,7 @@ void goto_position(window_info* w, pool_pos pos) {
     const bool on_edge = w->cursor_row == w->top_row || w->cursor_row == w->bottom_row;
     if ((w->file->redraw & redraw_current) && on_edge && centres_after_scroll(state.command)) {
         const int command = state.command;
-        state.command = center_window_command;
+        state.command = cmd::center_window;
         center_window(w);
         state.command = command;
     }

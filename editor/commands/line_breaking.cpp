@@ -1,5 +1,6 @@
 #include "editor/commands/line_breaking.h"
 
+#include "editor/command_numbers.h"
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
@@ -15,9 +16,6 @@ namespace jex {
 
 namespace {
 
-constexpr int new_line_command = 2;
-constexpr int add_line_command = 56;
-constexpr int split_line_command = 57;
 
 // Indentation of the new line when indent mode sets it: the leading blanks of
 // the line above it, or, when that line is blank, of the nearest line above
@@ -34,8 +32,8 @@ int indent_from_above(pool_pos first_part) {
 
 void break_line(window_info* w, int kind) {
     file_info* f = w->file;
-    const bool at_cursor = kind != add_line_command;
-    const bool margins = kind == wrap_command || modes.word_wrap == 1;
+    const bool at_cursor = kind != cmd::add_line;
+    const bool margins = kind == cmd::wrap || modes.word_wrap == 1;
     const bool had_no_lines = f->line_count == 0;
     const long first_part_number = w->line_number;
 
@@ -61,10 +59,10 @@ void break_line(window_info* w, int kind) {
 
     if (had_no_lines || margins || w->cursor_row == w->bottom_row)
         f->redraw = redraw_all;
-    else if (kind != split_line_command)
+    else if (kind != cmd::split_line)
         draw_line(w);  // the first part is about to lose the cursor
 
-    if (kind != add_line_command) {
+    if (kind != cmd::add_line) {
         const int before = f->redraw;
         const int old_col = w->text_col;
         w->line = next_line(w->line);
@@ -92,7 +90,7 @@ void break_line(window_info* w, int kind) {
             w->text_col = 0;
         }
 
-        if (kind == split_line_command) {
+        if (kind == cmd::split_line) {
             w->line = prev_line(w->line);
             if (w->cursor_row != w->top_row) --w->cursor_row;
             --w->line_number;
@@ -118,10 +116,10 @@ void break_line(window_info* w, int kind) {
 
 }  // namespace
 
-void new_line(window_info* w) { break_line(w, state.command == wrap_command ? wrap_command : new_line_command); }
+void new_line(window_info* w) { break_line(w, state.command == cmd::wrap ? cmd::wrap : cmd::new_line); }
 
-void add_line(window_info* w) { break_line(w, add_line_command); }
+void add_line(window_info* w) { break_line(w, cmd::add_line); }
 
-void split_line(window_info* w) { break_line(w, split_line_command); }
+void split_line(window_info* w) { break_line(w, cmd::split_line); }
 
 }  // namespace jex

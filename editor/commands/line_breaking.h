@@ -1,5 +1,5 @@
 // Breaking lines: Enter, add line and split line, and the variant word wrap
-// and formatting drive (with `command` set to wrap_command).
+// and formatting drive (with `command` set to cmd::wrap).
 #pragma once
 #include "editor/text/records.h"
 
@@ -7,7 +7,7 @@ namespace jex {
 
 // Command 2: breaks the line at the cursor and moves to the new line, which
 // takes the indentation of the line above (indent mode) or the margins (word
-// wrap). With `command` = wrap_command the margins always apply.
+// wrap). With `command` = cmd::wrap the margins always apply.
 void new_line(window_info* w);
 // Command 56: an empty line below the cursor line; the cursor stays.
 void add_line(window_info* w);

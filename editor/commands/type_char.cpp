@@ -1,4 +1,5 @@
 #include "editor/commands/line_buffer_edits.h"
+#include "editor/command_numbers.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/type_char.h"
 #include "editor/commands/tabs.h"
@@ -54,7 +55,7 @@ void type_char(window_info* w) {
     set_cursor_column(w, w->text_col, w->screen_col);
     f->modified = 1;
     if (modes.word_wrap == 1) {
-        state.command = wrap_command;
+        state.command = cmd::wrap;
         wrap_line(w);
     }
 }

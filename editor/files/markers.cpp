@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
@@ -12,8 +13,6 @@ namespace jex {
 
 namespace {
 
-constexpr int first_set_marker = 101;
-constexpr int first_goto_marker = 111;
 constexpr int marker_count = 10;
 
 // The marker a command number names, or -1.
@@ -25,7 +24,7 @@ int marker_of(int command, int first) {
 }  // namespace
 
 void set_marker(window_info* w) {
-    int k = marker_of(state.command, first_set_marker);
+    int k = marker_of(state.command, cmd::set_marker_1);
     if (k < 0) return;
     marker& m = w->file->markers[k];
     m.line_number = w->line_number;
@@ -36,7 +35,7 @@ void set_marker(window_info* w) {
 }
 
 void goto_marker(window_info* w) {
-    int k = marker_of(state.command, first_goto_marker);
+    int k = marker_of(state.command, cmd::goto_marker_1);
     if (k < 0) return;
     file_info* f = w->file;
     marker& m = f->markers[k];

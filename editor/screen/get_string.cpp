@@ -1,6 +1,7 @@
 // The one-line editor for typed answers (file names, search strings, numbers).
 #include <string>
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
@@ -12,19 +13,20 @@ namespace jex {
 
 namespace {
 
+// The commands whose keys edit an answer, by what they do there.
 enum prompt_command : int {
-    accept = 2,
-    accept_indent = 3,
-    accept_start = 4,
-    right = 7,
-    left = 8,
-    to_end = 19,
-    to_start = 20,
-    backspace = 50,
-    delete_char = 51,
-    erase_all = 53,
-    cancel = 60,
-    search_case = 63,
+    accept = cmd::new_line,
+    accept_indent = cmd::next_line_indent,
+    accept_start = cmd::next_line_start,
+    right = cmd::cursor_right,
+    left = cmd::cursor_left,
+    to_end = cmd::end_of_line,
+    to_start = cmd::home,
+    backspace = cmd::backspace,
+    delete_char = cmd::delete_char,
+    erase_all = cmd::delete_line,
+    cancel = cmd::undo_line,
+    search_case = cmd::toggle_search_case,
 };
 
 struct answer_line {

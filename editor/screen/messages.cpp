@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
@@ -15,7 +16,6 @@ namespace jex {
 
 namespace {
 
-constexpr int undo_line_command = 60;
 
 void put_view(std::string_view text, int row, int col, std::uint8_t attr) {
     put_chars(text.data(), static_cast<int>(text.size()), row, col, attr);
@@ -30,7 +30,7 @@ void compose_message(std::string& buffer, std::string_view part1, std::string_vi
     buffer.append(part3);
 }
 
-bool is_escape_key(int code) { return code == key_esc || key_to_command(code) == undo_line_command; }
+bool is_escape_key(int code) { return code == key_esc || key_to_command(code) == cmd::undo_line; }
 
 void show_prompt(std::string_view text, int row) {
     int width = state.screen_width;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_walking.h"
 #include "editor/screen/messages.h"
@@ -14,7 +15,6 @@ namespace jex {
 
 namespace {
 
-constexpr int delete_line_command = 53;
 
 }  // namespace
 
@@ -61,7 +61,7 @@ void load_line_buffer(pool_pos line, int row) {
 
 void store_line_buffer(pool_pos line, window_info* w, int trim) {
     if (state.line_buffer_active != 1) return;
-    if (state.command == delete_line_command) trim = 0;
+    if (state.command == cmd::delete_line) trim = 0;
     file_info* f = w->file;
     const int row = w->bottom_row;
     const pool_count max = state.max_line_length;
@@ -74,7 +74,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
 
     if (trim == 1 && modes.trim_trailing == 1) {
         trim_line_buffer();
-        if (state.command != wrap_command) {
+        if (state.command != cmd::wrap) {
             f->redraw = redraw_all;
             update_edited_line(w);
         }

@@ -1,5 +1,6 @@
 #include "editor/windows/window_resize.h"
 
+#include "editor/command_numbers.h"
 #include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
@@ -16,17 +17,9 @@ namespace {
 
 constexpr const char* resize_prompt = "Press Up or Down to change window size.  Press Return when done.";
 
-enum : int {
-    new_line_command = 2,
-    next_line_indent_command = 3,
-    next_line_start_command = 4,
-    cursor_down_command = 5,
-    cursor_up_command = 6,
-};
-
 bool ends_resizing(int code, int command) {
-    if (code == key_enter || command == new_line_command || command == next_line_indent_command ||
-        command == next_line_start_command)
+    if (code == key_enter || command == cmd::new_line || command == cmd::next_line_indent ||
+        command == cmd::next_line_start)
         return true;
     return is_escape_key(code);
 }
@@ -49,7 +42,7 @@ void resize_window(window_info* w) {
         int command = key_to_command(code);
         if (ends_resizing(code, command)) break;
         if (!a) continue;
-        if (command == cursor_up_command && a->bottom_row > a->top_row) {
+        if (command == cmd::cursor_up && a->bottom_row > a->top_row) {
             // The first line on w's top row stays the first row of text.
             if (w->line_number == w->cursor_row - w->top_row + 1) --w->cursor_row;
             --w->top_row;
@@ -62,7 +55,7 @@ void resize_window(window_info* w) {
             --a->bottom_row;
             redraw_window(w);
             save_row(w->bottom_row, under);
-        } else if (command == cursor_down_command && w->bottom_row > w->top_row) {
+        } else if (command == cmd::cursor_down && w->bottom_row > w->top_row) {
             if (w->cursor_row == w->top_row) {
                 ++w->cursor_row;
                 if (pool_pos next = next_line(w->line)) {

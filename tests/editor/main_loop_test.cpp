@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/command_table.h"
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
 #include "editor/screen/screen_drawing.h"
@@ -99,8 +100,8 @@ TEST_F(main_loop_test, when_the_last_window_is_gone_the_screen_is_cleared) {
 }
 
 TEST(command_table_test, every_command_number_has_a_routine) {
-    for (int i = 0; i < command_count; ++i) EXPECT_NE(command_table[i], nullptr) << i;
-    EXPECT_EQ(command_table[94], &redraw_screen);
+    for (int i = 0; i < cmd::count; ++i) EXPECT_NE(command_table[i], nullptr) << i;
+    EXPECT_EQ(command_table[cmd::redraw_screen], &redraw_screen);
 }
 
 }  // namespace

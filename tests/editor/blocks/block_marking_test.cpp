@@ -69,25 +69,25 @@ TEST_P(block_marking, marks_end_where_the_commands_put_them) {
 INSTANTIATE_TEST_SUITE_P(
     table, block_marking,
     ::testing::Values(
-        marking_case{"box_twice_in_one_place", {{ed::mark_box, 5, 10}, {ed::mark_box, 5, 10}}, {1, 5, 10, 5, 10}},
-        marking_case{"stream_twice_in_one_place", {{ed::mark_stream, 5, 10}, {ed::mark_stream, 5, 10}}, {3, 5, 10, 5, 10}},
-        marking_case{"line_once", {{ed::mark_line, 4, 7}}, {2, 4, 7, 4, 7}},
-        marking_case{"box_from_below", {{ed::mark_box, 2, 3}, {ed::mark_box, 6, 9}}, {1, 2, 3, 6, 9}},
-        marking_case{"box_from_below_left", {{ed::mark_box, 2, 9}, {ed::mark_box, 6, 3}}, {1, 2, 3, 6, 9}},
-        marking_case{"box_from_above_left", {{ed::mark_box, 5, 10}, {ed::mark_box, 3, 4}}, {1, 3, 4, 5, 10}},
-        marking_case{"box_from_above_right", {{ed::mark_box, 5, 10}, {ed::mark_box, 3, 20}}, {1, 3, 10, 5, 20}},
-        marking_case{"line_from_above", {{ed::mark_line, 8, 0}, {ed::mark_line, 2, 5}}, {2, 2, 0, 8, 5}},
-        marking_case{"stream_over_lines_keeps_columns", {{ed::mark_stream, 5, 10}, {ed::mark_stream, 8, 3}}, {3, 5, 10, 8, 3}},
+        marking_case{"box_twice_in_one_place", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 5, 10}}, {1, 5, 10, 5, 10}},
+        marking_case{"stream_twice_in_one_place", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 10}}, {3, 5, 10, 5, 10}},
+        marking_case{"line_once", {{cmd::mark_line_block, 4, 7}}, {2, 4, 7, 4, 7}},
+        marking_case{"box_from_below", {{cmd::mark_box_block, 2, 3}, {cmd::mark_box_block, 6, 9}}, {1, 2, 3, 6, 9}},
+        marking_case{"box_from_below_left", {{cmd::mark_box_block, 2, 9}, {cmd::mark_box_block, 6, 3}}, {1, 2, 3, 6, 9}},
+        marking_case{"box_from_above_left", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 4}}, {1, 3, 4, 5, 10}},
+        marking_case{"box_from_above_right", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 20}}, {1, 3, 10, 5, 20}},
+        marking_case{"line_from_above", {{cmd::mark_line_block, 8, 0}, {cmd::mark_line_block, 2, 5}}, {2, 2, 0, 8, 5}},
+        marking_case{"stream_over_lines_keeps_columns", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 8, 3}}, {3, 5, 10, 8, 3}},
         marking_case{"stream_then_its_first_line",
-                     {{ed::mark_stream, 5, 10}, {ed::mark_stream, 8, 3}, {ed::mark_stream, 5, 2}},
+                     {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 8, 3}, {cmd::mark_stream_block, 5, 2}},
                      {3, 5, 2, 8, 3}},
-        marking_case{"stream_within_one_line_leftwards", {{ed::mark_stream, 5, 10}, {ed::mark_stream, 5, 4}}, {3, 5, 4, 5, 10}},
-        marking_case{"stream_within_one_line_rightwards", {{ed::mark_stream, 5, 4}, {ed::mark_stream, 5, 10}}, {3, 5, 4, 5, 10}},
-        marking_case{"stream_from_above", {{ed::mark_stream, 5, 2}, {ed::mark_stream, 3, 20}}, {3, 3, 20, 5, 2}},
-        marking_case{"box_becomes_line_block", {{ed::mark_box, 3, 4}, {ed::mark_box, 6, 8}, {ed::mark_line, 6, 8}}, {2, 3, 4, 6, 8}},
-        marking_case{"line_block_becomes_stream", {{ed::mark_line, 3, 9}, {ed::mark_stream, 6, 2}}, {3, 3, 9, 6, 2}},
+        marking_case{"stream_within_one_line_leftwards", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 4}}, {3, 5, 4, 5, 10}},
+        marking_case{"stream_within_one_line_rightwards", {{cmd::mark_stream_block, 5, 4}, {cmd::mark_stream_block, 5, 10}}, {3, 5, 4, 5, 10}},
+        marking_case{"stream_from_above", {{cmd::mark_stream_block, 5, 2}, {cmd::mark_stream_block, 3, 20}}, {3, 3, 20, 5, 2}},
+        marking_case{"box_becomes_line_block", {{cmd::mark_box_block, 3, 4}, {cmd::mark_box_block, 6, 8}, {cmd::mark_line_block, 6, 8}}, {2, 3, 4, 6, 8}},
+        marking_case{"line_block_becomes_stream", {{cmd::mark_line_block, 3, 9}, {cmd::mark_stream_block, 6, 2}}, {3, 3, 9, 6, 2}},
         marking_case{"stream_becomes_box_with_ordered_columns",
-                     {{ed::mark_stream, 3, 9}, {ed::mark_stream, 6, 2}, {ed::mark_box, 6, 2}},
+                     {{cmd::mark_stream_block, 3, 9}, {cmd::mark_stream_block, 6, 2}, {cmd::mark_box_block, 6, 2}},
                      {1, 3, 2, 6, 9}}));
 
 class block_commands : public editor_test {};
@@ -96,7 +96,7 @@ TEST_F(block_commands, the_end_of_file_line_cannot_be_marked) {
     file_info* f = add_file("one\ntwo\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 3, 3, 0);
-    run_command(ed::mark_box, w);
+    run_command(cmd::mark_box_block, w);
     EXPECT_EQ(state.block_marked, 0);
     EXPECT_EQ(f->block_kind, 0);
 }
@@ -107,27 +107,27 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
     file_info* second = add_file(numbered_lines(5), "second.txt");
     window_info* b = add_window(second, 12, 20);
     place_cursor(a, 2, 2, 1);
-    run_command(ed::mark_line, a);
+    run_command(cmd::mark_line_block, a);
 
     place_cursor(b, 3, 14, 0);
-    EXPECT_EQ(warning_of(ed::mark_box, b), "Warning: a block is already defined in another file: press a key");
+    EXPECT_EQ(warning_of(cmd::mark_box_block, b), "Warning: a block is already defined in another file: press a key");
     EXPECT_EQ(second->block_kind, 0);
     EXPECT_EQ(state.block_file, first);
     EXPECT_EQ(marks_of(first), (block_marks{2, 2, 1, 2, 1}));
 
     first->redraw = 0;
-    run_command(ed::unmark, b);
+    run_command(cmd::unmark_block, b);
     EXPECT_EQ(state.block_marked, 0);
     EXPECT_EQ(state.block_file, nullptr);
     EXPECT_EQ(marks_of(first), (block_marks{0, 0, 0, 0, 0}));
     EXPECT_EQ(first->redraw, redraw_all);
 
     // Now the other file may hold it.
-    run_command(ed::mark_box, b);
+    run_command(cmd::mark_box_block, b);
     EXPECT_EQ(state.block_file, second);
     // Unmarking with no block changes nothing.
-    run_command(ed::unmark, a);
-    run_command(ed::unmark, a);
+    run_command(cmd::unmark_block, a);
+    run_command(cmd::unmark_block, a);
     EXPECT_EQ(state.block_marked, 0);
 }
 
@@ -141,13 +141,13 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
         long want_end_line;
         pool_pos want_end_pos;
     } cases[] = {
-        {ed::mark_box, 2, 3, 3, line_start(f, 3)},
-        {ed::mark_stream, 2, 3, 3, line_start(f, 3)},
-        {ed::mark_line, 2, 3, 3, line_start(f, 4)},  // the line after the block
-        {ed::mark_line, 3, 4, 4, f->file_end - 1},   // ending on the last line: the 0x1A mark
+        {cmd::mark_box_block, 2, 3, 3, line_start(f, 3)},
+        {cmd::mark_stream_block, 2, 3, 3, line_start(f, 3)},
+        {cmd::mark_line_block, 2, 3, 3, line_start(f, 4)},  // the line after the block
+        {cmd::mark_line_block, 3, 4, 4, f->file_end - 1},   // ending on the last line: the 0x1A mark
     };
     for (const case_t& c : cases) {
-        run_command(ed::unmark, w);
+        run_command(cmd::unmark_block, w);
         place_cursor(w, c.begin, static_cast<int>(c.begin), 1);
         run_command(c.command, w);
         place_cursor(w, c.end, static_cast<int>(c.end), 1);
@@ -194,9 +194,9 @@ TEST_F(block_commands, marks_follow_lines_inserted_and_deleted_at_the_cursor) {
         file_info* f = add_file(numbered_lines(10));
         window_info* w = add_window(f, 1, 20);
         place_cursor(w, c.begin, 1, 0);
-        run_command(ed::mark_line, w);
+        run_command(cmd::mark_line_block, w);
         place_cursor(w, c.end, 1, 0);
-        run_command(ed::mark_line, w);
+        run_command(cmd::mark_line_block, w);
         place_cursor(w, c.cursor, 1, 0);
         f->line_count = c.count_after;  // as the editing command left it
         f->redraw = 0;
@@ -207,7 +207,7 @@ TEST_F(block_commands, marks_follow_lines_inserted_and_deleted_at_the_cursor) {
             EXPECT_EQ(f->block_end_line, c.want_end);
         }
         f->line_count = 10;
-        run_command(ed::unmark, w);
+        run_command(cmd::unmark_block, w);
     }
 }
 
@@ -216,9 +216,9 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
     window_info* w = add_window(f, 1, 20);
     auto at = [&](long line, int col) { place_cursor(w, line, static_cast<int>(line), col); };
     at(5, 0);
-    run_command(ed::mark_line, w);
+    run_command(cmd::mark_line_block, w);
     at(6, 0);
-    run_command(ed::mark_line, w);
+    run_command(cmd::mark_line_block, w);
     auto block_text = [&] {
         return std::string(line_start(f, f->block_begin_line), line_start(f, f->block_end_line + 1));
     };
@@ -230,25 +230,25 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
         int col;
         int command;
     } steps[] = {
-        {"delete_line_above", 2, 0, ed::delete_line},
-        {"undelete_above", 2, 0, ed::undelete_lines},
-        {"dup_line_above", 1, 0, ed::dup_line},
-        {"join_line_above", 3, 6, ed::join_line},
-        {"backspace_join_above", 3, 0, ed::backspace},
-        {"new_line_above", 2, 6, ed::new_line},
-        {"add_line_above", 2, 0, ed::add_line},
-        {"split_line_above", 2, 1, ed::split_line},
-        {"undelete_on_the_first_block_line", 7, 0, ed::undelete_lines},
-        {"new_line_at_the_end_of_the_block", 9, 6, ed::new_line},
-        {"delete_line_below", 10, 0, ed::delete_line},
+        {"delete_line_above", 2, 0, cmd::delete_line},
+        {"undelete_above", 2, 0, cmd::undelete_lines},
+        {"dup_line_above", 1, 0, cmd::dup_line},
+        {"join_line_above", 3, 6, cmd::join_line},
+        {"backspace_join_above", 3, 0, cmd::backspace},
+        {"new_line_above", 2, 6, cmd::new_line},
+        {"add_line_above", 2, 0, cmd::add_line},
+        {"split_line_above", 2, 1, cmd::split_line},
+        {"undelete_on_the_first_block_line", 7, 0, cmd::undelete_lines},
+        {"new_line_at_the_end_of_the_block", 9, 6, cmd::new_line},
+        {"delete_line_below", 10, 0, cmd::delete_line},
     };
     for (const step& s : steps) {
         SCOPED_TRACE(s.name);
-        if (s.command == ed::undelete_lines) {
+        if (s.command == cmd::undelete_lines) {
             // Something to restore: a copy of line 1, deleted again.
             at(1, 0);
-            run_command(ed::dup_line, w);
-            run_command(ed::delete_line, w);
+            run_command(cmd::dup_line, w);
+            run_command(cmd::delete_line, w);
         }
         at(s.line, s.col);
         run_command(s.command, w);
@@ -260,7 +260,7 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
 
     // A block whose lines are deleted from the end of the file goes.
     place_cursor(w, 1, 1, 0);
-    while (f->line_count > 0) run_command(ed::delete_line, w);
+    while (f->line_count > 0) run_command(cmd::delete_line, w);
     EXPECT_EQ(state.block_marked, 0);
     EXPECT_EQ(f->block_kind, 0);
 }
@@ -271,7 +271,7 @@ TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {
     file_info* g = add_file(numbered_lines(10), "g");
     window_info* v = add_window(g, 12, 20);
     place_cursor(w, 5, 5, 0);
-    run_command(ed::mark_line, w);
+    run_command(cmd::mark_line_block, w);
     adjust_block_lines(v, 1);
     adjust_block_lines(v, -1);
     EXPECT_EQ(marks_of(f), (block_marks{2, 5, 0, 5, 0}));
@@ -286,9 +286,9 @@ TEST_F(block_commands, the_block_is_drawn_in_block_colour_in_every_window_on_its
     (void)other;
     redraw_screen(lower);
     place_cursor(lower, 1, 8, 3);
-    run_command(ed::mark_box, lower);
+    run_command(cmd::mark_box_block, lower);
     place_cursor(lower, 3, 10, 5);
-    run_command(ed::mark_box, lower);
+    run_command(cmd::mark_box_block, lower);
     main_loop_turn();
 
     const std::uint8_t block = state.block_colour;
@@ -306,7 +306,7 @@ TEST_F(block_commands, the_block_is_drawn_in_block_colour_in_every_window_on_its
 
     // Unmarked from the window on the other file: both windows lose it.
     state.current_window = other;
-    run_command(ed::unmark, other);
+    run_command(cmd::unmark_block, other);
     main_loop_turn();
     EXPECT_NE(attr_at(2, 4), block);
     EXPECT_NE(attr_at(9, 4), block);

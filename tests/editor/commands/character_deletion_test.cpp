@@ -37,7 +37,7 @@ TEST_F(character_deletion_test, delete_word_removes_one_class_and_the_blanks_aft
         file_info* f = add_file(std::string(c.line) + "\nnext\n", c.line);
         window_info* w = add_window(f, 1, 10);
         place_cursor(w, 1, 1, c.col);
-        run_command(ed::delete_word, w);
+        run_command(cmd::delete_word, w);
         EXPECT_EQ(cursor_text(w), c.want);
         EXPECT_EQ(f->modified, 1);
         EXPECT_EQ(w->text_col, c.col);
@@ -52,7 +52,7 @@ TEST_F(character_deletion_test, delete_word_at_the_end_of_a_line_joins_and_saves
     file_info* f = add_file("abc\ndef ghi\nlast\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 5);
-    run_command(ed::delete_word, w);
+    run_command(cmd::delete_word, w);
     EXPECT_EQ(file_text(f), "abc  def ghi\nlast\n");
     EXPECT_EQ(undelete_stack_lines(), (std::vector<std::string>{"def ghi", "abc"}));
     EXPECT_TRUE(records_consistent());
@@ -65,7 +65,7 @@ TEST_F(character_deletion_test, delete_word_without_a_join_reads_nothing_beyond_
     file_info* g = add_file("secret text of another file\n", "g");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 8);
-    run_command(ed::delete_word, w);
+    run_command(cmd::delete_word, w);
     EXPECT_EQ(undelete_stack_lines(), (std::vector<std::string>{"abc"})) << "only join_line's own save";
     EXPECT_EQ(file_text(f), "abc\n");
 
@@ -75,7 +75,7 @@ TEST_F(character_deletion_test, delete_word_without_a_join_reads_nothing_beyond_
     window_info* v = add_window(h, 12, 20);
     place_cursor(v, 1, 12, 250, 171);
     keys_.type(" ");
-    run_command(ed::delete_word, v);
+    run_command(cmd::delete_word, v);
     EXPECT_TRUE(keys_.script_done()) << "cannot combine lines";
     EXPECT_EQ(state.undelete_count, 1);
     EXPECT_EQ(file_text(g), "secret text of another file\n");
@@ -85,16 +85,16 @@ TEST_F(character_deletion_test, delete_char_deletes_under_the_cursor_only) {
     file_info* f = add_file("abc\ndef\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 1);
-    run_command(ed::delete_char, w);
+    run_command(cmd::delete_char, w);
     EXPECT_EQ(cursor_text(w), "ac");
     place_cursor(w, 1, 1, 2);
-    run_command(ed::delete_char, w);  // at the end: nothing, no join
+    run_command(cmd::delete_char, w);  // at the end: nothing, no join
     place_cursor(w, 1, 1, 7);
-    run_command(ed::delete_char, w);
+    run_command(cmd::delete_char, w);
     store_buffer(w);
     EXPECT_EQ(file_text(f), "ac\ndef\n");
     place_cursor(w, 3, 3, 0);
-    run_command(ed::delete_char, w);
+    run_command(cmd::delete_char, w);
     EXPECT_EQ(file_text(f), "ac\ndef\n");
     EXPECT_TRUE(records_consistent());
 }
@@ -104,12 +104,12 @@ TEST_F(character_deletion_test, delete_to_eol_saves_the_whole_line_first) {
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 2);
     type_text(w, "Q");  // edits not stored yet are saved too
-    run_command(ed::delete_to_eol, w);
+    run_command(cmd::delete_to_eol, w);
     EXPECT_EQ(cursor_text(w), "abQ");
     EXPECT_EQ(undelete_stack_lines(), (std::vector<std::string>{"abQcdef"}));
     // At the end nothing is cut, but the line is saved all the same.
     place_cursor(w, 1, 1, 9);
-    run_command(ed::delete_to_eol, w);
+    run_command(cmd::delete_to_eol, w);
     EXPECT_EQ(cursor_text(w), "abQ");
     EXPECT_EQ(state.undelete_count, 2);
     store_buffer(w);

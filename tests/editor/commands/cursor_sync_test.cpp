@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/commands/cursor_sync.h"
+#include "editor/command_numbers.h"
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
@@ -77,10 +78,10 @@ TEST_F(cursor_sync_test, only_movement_commands_are_replayed) {
     // ... and a non-movement command reaching the sync is not replayed either.
     sync_cursor(upper);
     EXPECT_EQ(lower->line_number, 1);
-    state.command = 2;  // new line
+    state.command = cmd::new_line;
     sync_cursor(upper);
     EXPECT_EQ(file_text(b), numbered_lines(60));
-    state.command = 125;  // the marker of wrap and block operations: not in the table
+    state.command = cmd::wrap;  // not in the table
     sync_cursor(upper);
     EXPECT_EQ(file_text(b), numbered_lines(60));
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editor/command_numbers.h"
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
 #include "editor/support/editor_fixture.h"
@@ -48,8 +49,10 @@ TEST_P(goto_position_moves, put_the_cursor_on_the_position) {
     EXPECT_TRUE(records_consistent());
 }
 
-constexpr int goto_line_command = 21, find_forward = 64, find_backward = 65, repeat_f5 = 66, repeat_alt_f5 = 67,
-              repeat_f6 = 68, repeat_alt_f6 = 69, replace_forward = 70, replace_backward = 71;
+constexpr int goto_line_command = cmd::goto_line, find_forward = cmd::find_forward, find_backward = cmd::find_backward,
+              repeat_f5 = cmd::repeat_find_forward, repeat_alt_f5 = cmd::repeat_find_forward_alt_f5,
+              repeat_f6 = cmd::repeat_find_backward, repeat_alt_f6 = cmd::repeat_find_backward_alt_f6,
+              replace_forward = cmd::replace_forward, replace_backward = cmd::replace_backward;
 
 INSTANTIATE_TEST_SUITE_P(
     table, goto_position_moves,

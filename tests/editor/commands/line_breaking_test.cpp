@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/commands/line_breaking.h"
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
@@ -19,7 +20,7 @@ class line_breaking_test : public editor_test {};
 
 struct break_case {
     const char* name;
-    int command;  // new_line, add_line, split_line or wrap_command
+    int command;  // new_line, add_line, split_line or cmd::wrap
     int indent_mode;
     int word_wrap;
     int trim;
@@ -47,7 +48,7 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
     place_cursor(w, c.line, static_cast<int>(c.line), c.col);
     const long lines_before = f->line_count;
     state.command = c.command;
-    if (c.command == wrap_command)
+    if (c.command == cmd::wrap)
         new_line(w);
     else
         run_command(c.command, w);
@@ -66,30 +67,30 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
 INSTANTIATE_TEST_SUITE_P(
     table, line_breaks,
     ::testing::Values(
-        break_case{"indent_takes_the_line_above", ed::new_line, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
-        break_case{"no_indent_mode_starts_at_column_0", ed::new_line, 0, 0, 1, "    abc def\n", 1, 8, "    abc\ndef\n", 2, 0},
-        break_case{"trailing_blanks_of_the_first_part_go", ed::new_line, 0, 0, 1, "abc   def\n", 1, 6, "abc\ndef\n", 2, 0},
-        break_case{"trailing_blanks_stay_without_trim", ed::new_line, 0, 0, 0, "abc   def\n", 1, 6, "abc   \ndef\n", 2, 0},
-        break_case{"blank_first_part_looks_further_up", ed::new_line, 1, 0, 1, "  x\n\n", 2, 0, "  x\n\n\n", 3, 2},
-        break_case{"blank_lines_above_are_skipped", ed::new_line, 1, 0, 0, "    x\n   \n\n", 3, 0, "    x\n   \n\n    \n", 4, 4},
-        break_case{"blank_top_line_gives_its_own_blanks", ed::new_line, 1, 0, 0, "   \n", 1, 3, "   \n   \n", 2, 3},
-        break_case{"blank_top_line_trimmed_gives_none", ed::new_line, 1, 0, 1, "   \n", 1, 3, "\n\n", 2, 0},
-        break_case{"beyond_the_end_breaks_at_the_end", ed::new_line, 1, 0, 1, "  abc\nnext\n", 1, 10, "  abc\n\nnext\n", 2, 2},
-        break_case{"word_wrap_indents_to_the_left_margin", ed::new_line, 1, 1, 1, "abc def\n", 1, 4, "abc\n    def\n", 2, 4},
-        break_case{"word_wrap_after_an_empty_line_uses_the_paragraph_margin", ed::new_line, 0, 1, 1, "abc\n", 1, 0, "\n      abc\n", 2, 6},
-        break_case{"wrap_variant_uses_the_margins_without_word_wrap", wrap_command, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
-        break_case{"split_keeps_the_cursor", ed::split_line, 1, 0, 1, "abc def\n", 1, 4, "abc\ndef\n", 1, 4},
-        break_case{"add_line_adds_an_empty_line_below", ed::add_line, 1, 0, 1, "    abc\nz\n", 1, 2, "    abc\n\nz\n", 1, 2},
-        break_case{"on_the_end_of_file_line", ed::new_line, 1, 0, 1, "a\n", 2, 0, "a\n\n", 3, 0},
-        break_case{"in_an_empty_file", ed::new_line, 1, 0, 1, "", 1, 0, "\n", 2, 0},
-        break_case{"indented_end_of_file_line_without_trim_is_partial", ed::new_line, 1, 0, 0, "  a\n", 2, 0, "  a\n\n  ", 3, 2},
-        break_case{"in_a_partial_last_line", ed::new_line, 0, 0, 1, "a\nxy", 2, 1, "a\nx\ny", 3, 0}));
+        break_case{"indent_takes_the_line_above", cmd::new_line, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
+        break_case{"no_indent_mode_starts_at_column_0", cmd::new_line, 0, 0, 1, "    abc def\n", 1, 8, "    abc\ndef\n", 2, 0},
+        break_case{"trailing_blanks_of_the_first_part_go", cmd::new_line, 0, 0, 1, "abc   def\n", 1, 6, "abc\ndef\n", 2, 0},
+        break_case{"trailing_blanks_stay_without_trim", cmd::new_line, 0, 0, 0, "abc   def\n", 1, 6, "abc   \ndef\n", 2, 0},
+        break_case{"blank_first_part_looks_further_up", cmd::new_line, 1, 0, 1, "  x\n\n", 2, 0, "  x\n\n\n", 3, 2},
+        break_case{"blank_lines_above_are_skipped", cmd::new_line, 1, 0, 0, "    x\n   \n\n", 3, 0, "    x\n   \n\n    \n", 4, 4},
+        break_case{"blank_top_line_gives_its_own_blanks", cmd::new_line, 1, 0, 0, "   \n", 1, 3, "   \n   \n", 2, 3},
+        break_case{"blank_top_line_trimmed_gives_none", cmd::new_line, 1, 0, 1, "   \n", 1, 3, "\n\n", 2, 0},
+        break_case{"beyond_the_end_breaks_at_the_end", cmd::new_line, 1, 0, 1, "  abc\nnext\n", 1, 10, "  abc\n\nnext\n", 2, 2},
+        break_case{"word_wrap_indents_to_the_left_margin", cmd::new_line, 1, 1, 1, "abc def\n", 1, 4, "abc\n    def\n", 2, 4},
+        break_case{"word_wrap_after_an_empty_line_uses_the_paragraph_margin", cmd::new_line, 0, 1, 1, "abc\n", 1, 0, "\n      abc\n", 2, 6},
+        break_case{"wrap_variant_uses_the_margins_without_word_wrap", cmd::wrap, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
+        break_case{"split_keeps_the_cursor", cmd::split_line, 1, 0, 1, "abc def\n", 1, 4, "abc\ndef\n", 1, 4},
+        break_case{"add_line_adds_an_empty_line_below", cmd::add_line, 1, 0, 1, "    abc\nz\n", 1, 2, "    abc\n\nz\n", 1, 2},
+        break_case{"on_the_end_of_file_line", cmd::new_line, 1, 0, 1, "a\n", 2, 0, "a\n\n", 3, 0},
+        break_case{"in_an_empty_file", cmd::new_line, 1, 0, 1, "", 1, 0, "\n", 2, 0},
+        break_case{"indented_end_of_file_line_without_trim_is_partial", cmd::new_line, 1, 0, 0, "  a\n", 2, 0, "  a\n\n  ", 3, 2},
+        break_case{"in_a_partial_last_line", cmd::new_line, 0, 0, 1, "a\nxy", 2, 1, "a\nx\ny", 3, 0}));
 
 TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_255) {
     file_info* f = add_file(std::string(10, ' ') + "y\n  " + std::string(251, 'x') + "\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 2);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     EXPECT_EQ(w->text_col, 4);
     EXPECT_EQ(file_text(f), std::string(10, ' ') + "y\n\n    " + std::string(251, 'x') + "\n");
     EXPECT_TRUE(records_consistent());
@@ -100,7 +101,7 @@ TEST_F(line_breaking_test, at_the_bottom_row_the_window_scrolls) {
     window_info* w = add_window(f, 1, 3);
     place_cursor(w, 3, 3, 5);
     redraw_screen(w);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     EXPECT_EQ(w->cursor_row, 3);
     EXPECT_EQ(w->line_number, 4);
     EXPECT_EQ(f->redraw, redraw_all);
@@ -113,7 +114,7 @@ TEST_F(line_breaking_test, at_the_bottom_row_the_window_scrolls) {
     // Split at the bottom row: the first part moves up a row, the new line below.
     place_cursor(w, 7, 3, 5);  // "line 6"
     redraw_screen(w);
-    run_command(ed::split_line, w);
+    run_command(cmd::split_line, w);
     EXPECT_EQ(w->line_number, 7);
     EXPECT_EQ(w->cursor_row, 2);
     main_loop_turn();
@@ -123,7 +124,7 @@ TEST_F(line_breaking_test, at_the_bottom_row_the_window_scrolls) {
 }
 
 TEST_F(line_breaking_test, the_screen_is_right_after_each_way_of_breaking) {
-    for (int command : {ed::new_line, ed::add_line, ed::split_line}) {
+    for (int command : {cmd::new_line, cmd::add_line, cmd::split_line}) {
         SCOPED_TRACE(command);
         file_info* f = add_file("first line\nsecond line\nthird line\n", "f" + std::to_string(command));
         window_info* w = add_window(f, 1, 8);
@@ -144,21 +145,21 @@ TEST_F(line_breaking_test, the_block_below_the_break_keeps_its_lines) {
     file_info* f = add_file(numbered_lines(8));
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 4, 4, 0);
-    run_command(ed::mark_line, w);
+    run_command(cmd::mark_line_block, w);
     place_cursor(w, 5, 5, 0);
-    run_command(ed::mark_line, w);
+    run_command(cmd::mark_line_block, w);
     // Enter at the end of line 3 and in the middle of it: lines 4-5 move down.
     place_cursor(w, 3, 3, 6);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     EXPECT_EQ(f->block_begin_line, 5);
     EXPECT_EQ(f->block_end_line, 6);
     place_cursor(w, 3, 3, 2);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     EXPECT_EQ(f->block_begin_line, 6);
     EXPECT_EQ(f->block_end_line, 7);
     // Inside the block a break keeps the numbers.
     place_cursor(w, 6, 6, 2);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     EXPECT_EQ(f->block_begin_line, 6);
     EXPECT_EQ(f->block_end_line, 7);
 }
@@ -177,7 +178,7 @@ TEST_F(full_pool_test, a_line_end_that_does_not_fit_is_refused) {
     file_info* f = add_file("abc\n");
     fill_pool(0);
     window_info* w = add_window(f, 1, 10);
-    for (int command : {ed::new_line, ed::add_line, ed::split_line}) {
+    for (int command : {cmd::new_line, cmd::add_line, cmd::split_line}) {
         place_cursor(w, 1, 1, 1);
         EXPECT_EQ(warning_of(command, w), "Warning: not enough memory to add a line: press a key");
         EXPECT_EQ(file_text(f), "abc\n");
@@ -193,7 +194,7 @@ TEST_F(full_pool_test, indentation_takes_only_the_room_left) {
     const std::string filler_text = file_text(filler);
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 12);
-    run_command(ed::new_line, w);
+    run_command(cmd::new_line, w);
     // The indentation of 8 does not fit; the text does, whole.
     const std::string text = file_text(f);
     ASSERT_EQ(text.rfind("        abc\n", 0), 0u) << text;

@@ -52,31 +52,31 @@ TEST_P(joins, leave_the_text_and_the_cursor_as_they_should) {
 INSTANTIATE_TEST_SUITE_P(
     backspace, joins,
     ::testing::Values(
-        join_case{"deletes_left_of_the_cursor", ed::backspace, 1, "abcdef\n", 1, 3, "abdef\n", 1, 2, ""},
-        join_case{"beyond_the_end_only_moves", ed::backspace, 1, "abc\n", 1, 6, "abc\n", 1, 5, ""},
-        join_case{"indent_steps_back_to_the_line_above", ed::backspace, 1, "    x\n        y\n", 2, 8, "    x\n    y\n", 2, 4, ""},
-        join_case{"indent_skips_blank_and_deeper_lines", ed::backspace, 1, "  a\n          b\n\n    c\n", 4, 4,
+        join_case{"deletes_left_of_the_cursor", cmd::backspace, 1, "abcdef\n", 1, 3, "abdef\n", 1, 2, ""},
+        join_case{"beyond_the_end_only_moves", cmd::backspace, 1, "abc\n", 1, 6, "abc\n", 1, 5, ""},
+        join_case{"indent_steps_back_to_the_line_above", cmd::backspace, 1, "    x\n        y\n", 2, 8, "    x\n    y\n", 2, 4, ""},
+        join_case{"indent_skips_blank_and_deeper_lines", cmd::backspace, 1, "  a\n          b\n\n    c\n", 4, 4,
                   "  a\n          b\n\n  c\n", 4, 2, ""},
-        join_case{"indent_on_a_blank_line_beyond_its_end", ed::backspace, 1, "  x\n      \n", 2, 8, "  x\n  \n", 2, 2, ""},
-        join_case{"indent_without_a_shallower_line_steps_one", ed::backspace, 1, "        y\n", 1, 8, "       y\n", 1, 7, ""},
-        join_case{"indent_only_at_the_first_non_blank", ed::backspace, 1, "    x\n        y z\n", 2, 10, "    x\n        yz\n", 2, 9, ""},
-        join_case{"no_indent_mode_steps_one", ed::backspace, 0, "    x\n        y\n", 2, 8, "    x\n       y\n", 2, 7, ""},
-        join_case{"column_0_joins_with_the_line_above", ed::backspace, 1, "abc\ndef\nghi\n", 2, 0, "abcdef\nghi\n", 1, 3, "abc"},
-        join_case{"column_0_of_an_empty_line", ed::backspace, 1, "abc\n\nghi\n", 2, 0, "abc\nghi\n", 1, 3, "abc"},
-        join_case{"column_0_of_the_first_line_changes_nothing", ed::backspace, 1, "abc\ndef\n", 1, 0, "abc\ndef\n", 1, 0, ""},
-        join_case{"end_of_file_line_does_nothing", ed::backspace, 1, "abc\n", 2, 0, "abc\n", 2, 0, ""}));
+        join_case{"indent_on_a_blank_line_beyond_its_end", cmd::backspace, 1, "  x\n      \n", 2, 8, "  x\n  \n", 2, 2, ""},
+        join_case{"indent_without_a_shallower_line_steps_one", cmd::backspace, 1, "        y\n", 1, 8, "       y\n", 1, 7, ""},
+        join_case{"indent_only_at_the_first_non_blank", cmd::backspace, 1, "    x\n        y z\n", 2, 10, "    x\n        yz\n", 2, 9, ""},
+        join_case{"no_indent_mode_steps_one", cmd::backspace, 0, "    x\n        y\n", 2, 8, "    x\n       y\n", 2, 7, ""},
+        join_case{"column_0_joins_with_the_line_above", cmd::backspace, 1, "abc\ndef\nghi\n", 2, 0, "abcdef\nghi\n", 1, 3, "abc"},
+        join_case{"column_0_of_an_empty_line", cmd::backspace, 1, "abc\n\nghi\n", 2, 0, "abc\nghi\n", 1, 3, "abc"},
+        join_case{"column_0_of_the_first_line_changes_nothing", cmd::backspace, 1, "abc\ndef\n", 1, 0, "abc\ndef\n", 1, 0, ""},
+        join_case{"end_of_file_line_does_nothing", cmd::backspace, 1, "abc\n", 2, 0, "abc\n", 2, 0, ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     join_line, joins,
     ::testing::Values(
-        join_case{"at_the_end", ed::join_line, 1, "abc\ndef\nghi\n", 1, 3, "abcdef\nghi\n", 1, 3, "abc"},
-        join_case{"beyond_the_end_pads", ed::join_line, 1, "abc\ndef\n", 1, 5, "abc  def\n", 1, 5, "abc"},
-        join_case{"inside_drops_the_rest", ed::join_line, 1, "abcxyz\ndef\n", 1, 3, "abcdef\n", 1, 3, "abcxyz"},
-        join_case{"last_line_is_only_cut", ed::join_line, 1, "abc\ndef\n", 2, 1, "abc\nd\n", 2, 1, "def"},
-        join_case{"an_empty_next_line", ed::join_line, 1, "abc\n\ndef\n", 1, 3, "abc\ndef\n", 1, 3, "abc"},
-        join_case{"the_partial_last_line_joins", ed::join_line, 1, "abc\nxy", 1, 3, "abcxy", 1, 3, "abc"},
-        join_case{"delete_char_join_at_the_end", ed::delete_char_join, 1, "abc\ndef\n", 1, 3, "abcdef\n", 1, 3, "abc"},
-        join_case{"delete_char_join_inside_deletes_one", ed::delete_char_join, 1, "abc\ndef\n", 1, 1, "ac\ndef\n", 1, 1, ""}));
+        join_case{"at_the_end", cmd::join_line, 1, "abc\ndef\nghi\n", 1, 3, "abcdef\nghi\n", 1, 3, "abc"},
+        join_case{"beyond_the_end_pads", cmd::join_line, 1, "abc\ndef\n", 1, 5, "abc  def\n", 1, 5, "abc"},
+        join_case{"inside_drops_the_rest", cmd::join_line, 1, "abcxyz\ndef\n", 1, 3, "abcdef\n", 1, 3, "abcxyz"},
+        join_case{"last_line_is_only_cut", cmd::join_line, 1, "abc\ndef\n", 2, 1, "abc\nd\n", 2, 1, "def"},
+        join_case{"an_empty_next_line", cmd::join_line, 1, "abc\n\ndef\n", 1, 3, "abc\ndef\n", 1, 3, "abc"},
+        join_case{"the_partial_last_line_joins", cmd::join_line, 1, "abc\nxy", 1, 3, "abcxy", 1, 3, "abc"},
+        join_case{"delete_char_join_at_the_end", cmd::delete_char_join, 1, "abc\ndef\n", 1, 3, "abcdef\n", 1, 3, "abc"},
+        join_case{"delete_char_join_inside_deletes_one", cmd::delete_char_join, 1, "abc\ndef\n", 1, 1, "ac\ndef\n", 1, 1, ""}));
 
 class line_joining_test : public editor_test {};
 
@@ -88,11 +88,11 @@ TEST_F(line_joining_test, lines_that_would_reach_255_are_not_combined) {
         int col;
         bool joined;
     } cases[] = {
-        {ed::join_line, 200, 54, 1, 200, false},  // 200 + 1 + 54 = 255
-        {ed::join_line, 200, 53, 1, 200, true},
-        {ed::join_line, 190, 53, 1, 201, false},  // padded to 201
-        {ed::backspace, 200, 53, 2, 0, false},    // 53 + 2 + 200 = 255
-        {ed::backspace, 200, 52, 2, 0, true},
+        {cmd::join_line, 200, 54, 1, 200, false},  // 200 + 1 + 54 = 255
+        {cmd::join_line, 200, 53, 1, 200, true},
+        {cmd::join_line, 190, 53, 1, 201, false},  // padded to 201
+        {cmd::backspace, 200, 53, 2, 0, false},    // 53 + 2 + 200 = 255
+        {cmd::backspace, 200, 52, 2, 0, true},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(testing::Message() << c.command << " " << c.upper << " " << c.lower);
@@ -125,7 +125,7 @@ TEST_F(line_joining_test, backspace_marks_the_file_changed_even_where_no_text_ch
         file_info* f = add_file("abc\ndef\n");
         window_info* w = add_window(f, 1, 10);
         place_cursor(w, c.line, static_cast<int>(c.line), c.col);
-        run_command(ed::backspace, w);
+        run_command(cmd::backspace, w);
         EXPECT_EQ(f->modified, c.modified) << c.line << ":" << c.col;
         state.line_buffer_active = 0;
         w->visible = 0;
@@ -137,7 +137,7 @@ TEST_F(line_joining_test, backspace_join_on_the_top_row_scrolls_and_redraws) {
     window_info* w = add_window(f, 1, 4);
     place_cursor(w, 3, 1, 0);  // line 3 on the top row
     redraw_screen(w);
-    run_command(ed::backspace, w);
+    run_command(cmd::backspace, w);
     EXPECT_EQ(w->line_number, 2);
     EXPECT_EQ(w->cursor_row, 1);
     EXPECT_EQ(w->text_col, 6);
@@ -152,7 +152,7 @@ TEST_F(line_joining_test, a_backspace_that_scrolls_sideways_redraws_the_window) 
     window_info* w = add_window(f, 1, 5);
     place_cursor(w, 1, 1, 90, 90);  // screen column 0
     redraw_screen(w);
-    run_command(ed::backspace, w);
+    run_command(cmd::backspace, w);
     EXPECT_EQ(w->text_col, 89);
     EXPECT_EQ(w->first_col, 89);
     main_loop_turn();

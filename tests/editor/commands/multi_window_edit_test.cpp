@@ -43,44 +43,44 @@ TEST_F(multi_window_edit_test, every_window_stays_right_through_every_edit) {
 
     const edit_step steps[] = {
         {"type", [](window_info* v) { type_text(v, "abc"); }},
-        {"new_line", [](window_info* v) { run_command(ed::new_line, v); }},
+        {"new_line", [](window_info* v) { run_command(cmd::new_line, v); }},
         {"type_again", [](window_info* v) { type_text(v, "xy"); }},
         {"backspace_join", [](window_info* v) {
              v->text_col = v->screen_col = 0;
-             run_command(ed::backspace, v);
+             run_command(cmd::backspace, v);
          }},
-        {"backspace", [](window_info* v) { run_command(ed::backspace, v); }},
-        {"split_line", [](window_info* v) { run_command(ed::split_line, v); }},
-        {"add_line", [](window_info* v) { run_command(ed::add_line, v); }},
-        {"join_line", [](window_info* v) { run_command(ed::join_line, v); }},
-        {"join_line_again", [](window_info* v) { run_command(ed::join_line, v); }},
+        {"backspace", [](window_info* v) { run_command(cmd::backspace, v); }},
+        {"split_line", [](window_info* v) { run_command(cmd::split_line, v); }},
+        {"add_line", [](window_info* v) { run_command(cmd::add_line, v); }},
+        {"join_line", [](window_info* v) { run_command(cmd::join_line, v); }},
+        {"join_line_again", [](window_info* v) { run_command(cmd::join_line, v); }},
         {"delete_char_join", [](window_info* v) {
              v->text_col = v->screen_col = 30;
-             run_command(ed::delete_char_join, v);
+             run_command(cmd::delete_char_join, v);
          }},
         {"delete_word", [](window_info* v) {
              v->text_col = v->screen_col = 2;
-             run_command(ed::delete_word, v);
+             run_command(cmd::delete_word, v);
          }},
         {"delete_word_joining", [](window_info* v) {
              v->text_col = v->screen_col = 40;
-             run_command(ed::delete_word, v);
+             run_command(cmd::delete_word, v);
          }},
         {"delete_to_eol", [](window_info* v) {
              v->text_col = v->screen_col = 4;
-             run_command(ed::delete_to_eol, v);
+             run_command(cmd::delete_to_eol, v);
          }},
-        {"delete_line", [](window_info* v) { run_command(ed::delete_line, v); }},
-        {"delete_line_again", [](window_info* v) { run_command(ed::delete_line, v); }},
-        {"undelete", [](window_info* v) { run_command(ed::undelete_lines, v); }},
-        {"dup_line", [](window_info* v) { run_command(ed::dup_line, v); }},
-        {"tab", [](window_info* v) { run_command(ed::tab, v); }},
-        {"back_tab", [](window_info* v) { run_command(ed::back_tab, v); }},
+        {"delete_line", [](window_info* v) { run_command(cmd::delete_line, v); }},
+        {"delete_line_again", [](window_info* v) { run_command(cmd::delete_line, v); }},
+        {"undelete", [](window_info* v) { run_command(cmd::undelete_lines, v); }},
+        {"dup_line", [](window_info* v) { run_command(cmd::dup_line, v); }},
+        {"tab", [](window_info* v) { run_command(cmd::tab, v); }},
+        {"back_tab", [](window_info* v) { run_command(cmd::back_tab, v); }},
         {"undo_line", [](window_info* v) {
              type_text(v, "zz");
-             run_command(ed::undo_line, v);
+             run_command(cmd::undo_line, v);
          }},
-        {"delete_char", [](window_info* v) { run_command(ed::delete_char, v); }},
+        {"delete_char", [](window_info* v) { run_command(cmd::delete_char, v); }},
     };
 
     // w starts on line 10, like `same`.
@@ -119,18 +119,18 @@ TEST_F(multi_window_edit_test, windows_keep_their_line_numbers_as_lines_come_and
     place_cursor(w, 2, 8, 0);
     state.current_window = w;
 
-    run_command(ed::delete_line, w);  // line 2 goes: v's line 6 now holds "line 7"
+    run_command(cmd::delete_line, w);  // line 2 goes: v's line 6 now holds "line 7"
     EXPECT_EQ(v->line_number, 6);
     EXPECT_EQ(cursor_text(v), "line 7");
-    run_command(ed::undelete_lines, w);
+    run_command(cmd::undelete_lines, w);
     EXPECT_EQ(cursor_text(v), "line 6");
-    run_command(ed::dup_line, w);
+    run_command(cmd::dup_line, w);
     EXPECT_EQ(cursor_text(v), "line 5");
     EXPECT_TRUE(records_consistent());
 
     // Deleting until the file is shorter than v's line number pulls v back.
     place_cursor(w, 1, 7, 0);
-    for (int i = 0; i < 7; ++i) run_command(ed::delete_line, w);
+    for (int i = 0; i < 7; ++i) run_command(cmd::delete_line, w);
     EXPECT_EQ(f->line_count, 2);
     EXPECT_LE(v->line_number, 3);
     EXPECT_LE(v->cursor_row - v->top_row + 1, v->line_number);
@@ -147,10 +147,10 @@ TEST_F(multi_window_edit_test, joins_move_windows_on_the_joined_line_and_on_the_
         int col;
         long other;  // the other window's line
     } cases[] = {
-        {"join_line_with_a_window_on_the_end_of_file_line", ed::join_line, 1, 3, 5},
-        {"backspace_with_a_window_on_the_empty_line_joined", ed::backspace, 3, 0, 3},
-        {"backspace_with_a_window_below", ed::backspace, 2, 0, 3},
-        {"delete_word_joining_with_a_window_on_the_end_of_file_line", ed::delete_word, 2, 5, 5},
+        {"join_line_with_a_window_on_the_end_of_file_line", cmd::join_line, 1, 3, 5},
+        {"backspace_with_a_window_on_the_empty_line_joined", cmd::backspace, 3, 0, 3},
+        {"backspace_with_a_window_below", cmd::backspace, 2, 0, 3},
+        {"delete_word_joining_with_a_window_on_the_end_of_file_line", cmd::delete_word, 2, 5, 5},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);

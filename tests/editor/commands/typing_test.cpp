@@ -93,7 +93,7 @@ TEST_F(typing_test, lines_stop_at_254_characters) {
     // Column 254 of an empty line: 254 blanks and the character would make 255.
     place_cursor(w, 1, 1, 254, 200);
     state.key = 'x';
-    EXPECT_EQ(warning_of(ed::type_char, w), "Warning: no more room to add: press a key");
+    EXPECT_EQ(warning_of(cmd::type_char, w), "Warning: no more room to add: press a key");
     EXPECT_EQ(cursor_text(w), "");
     state.line_buffer_active = 0;
 
@@ -157,7 +157,7 @@ TEST_F(typing_test, undo_after_completing_a_partial_line_keeps_the_count_right) 
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 1);
     type_text(w, "x");
-    run_command(ed::undo_line, w);
+    run_command(cmd::undo_line, w);
     store_buffer(w);
     EXPECT_EQ(file_text(f), "one\np\n");
     EXPECT_EQ(f->line_count, 2);
@@ -172,7 +172,7 @@ TEST_F(typing_test, nothing_is_typed_on_the_end_of_file_line_nor_line_ends) {
     EXPECT_EQ(state.line_buffer_active, 0);
     place_cursor(w, 1, 1, 1);
     state.key = 0x13B;  // a key without a character
-    run_command(ed::type_char, w);
+    run_command(cmd::type_char, w);
     type_text(w, std::string("\n\x1A", 2));
     store_buffer(w);
     EXPECT_EQ(file_text(f), "one\n");
@@ -191,16 +191,16 @@ struct tab_case {
 
 TEST_F(typing_test, tabs_in_both_modes) {
     const tab_case cases[] = {
-        {"tab_insert_inside", ed::tab, 1, "abcdef", 3, "abc     def", 8},
-        {"tab_insert_at_a_stop", ed::tab, 1, "abcdefgh", 8, "abcdefgh        ", 16},
-        {"tab_insert_beyond_the_end", ed::tab, 1, "ab", 5, "ab      ", 8},
-        {"tab_overwrite_only_moves", ed::tab, 0, "abcdef", 3, "abcdef", 8},
-        {"back_tab_insert_deletes_text", ed::back_tab, 1, "abcdefghijk", 10, "abcdefghk", 8},
-        {"back_tab_insert_from_a_stop", ed::back_tab, 1, "abcdefghijklmnopq", 16, "abcdefghq", 8},
-        {"back_tab_insert_beyond_the_end", ed::back_tab, 1, "abcdefghij", 12, "abcdefgh", 8},
-        {"back_tab_far_beyond_the_end_only_moves", ed::back_tab, 1, "abc", 12, "abc", 8},
-        {"back_tab_overwrite_only_moves", ed::back_tab, 0, "abcdefghijk", 11, "abcdefghijk", 8},
-        {"back_tab_short_of_the_first_stop", ed::back_tab, 1, "abcdef", 3, "def", 0},
+        {"tab_insert_inside", cmd::tab, 1, "abcdef", 3, "abc     def", 8},
+        {"tab_insert_at_a_stop", cmd::tab, 1, "abcdefgh", 8, "abcdefgh        ", 16},
+        {"tab_insert_beyond_the_end", cmd::tab, 1, "ab", 5, "ab      ", 8},
+        {"tab_overwrite_only_moves", cmd::tab, 0, "abcdef", 3, "abcdef", 8},
+        {"back_tab_insert_deletes_text", cmd::back_tab, 1, "abcdefghijk", 10, "abcdefghk", 8},
+        {"back_tab_insert_from_a_stop", cmd::back_tab, 1, "abcdefghijklmnopq", 16, "abcdefghq", 8},
+        {"back_tab_insert_beyond_the_end", cmd::back_tab, 1, "abcdefghij", 12, "abcdefgh", 8},
+        {"back_tab_far_beyond_the_end_only_moves", cmd::back_tab, 1, "abc", 12, "abc", 8},
+        {"back_tab_overwrite_only_moves", cmd::back_tab, 0, "abcdefghijk", 11, "abcdefghijk", 8},
+        {"back_tab_short_of_the_first_stop", cmd::back_tab, 1, "abcdef", 3, "def", 0},
     };
     for (const tab_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,16 +223,16 @@ TEST_F(typing_test, a_tab_that_would_make_the_line_too_long_is_refused) {
     file_info* f = add_file(std::string(253, 'a') + "\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 10);
-    EXPECT_EQ(warning_of(ed::tab, w), "Warning: line too long to add: press a key");
+    EXPECT_EQ(warning_of(cmd::tab, w), "Warning: line too long to add: press a key");
     EXPECT_EQ(cursor_text(w).size(), 253u);
     EXPECT_EQ(w->text_col, 10);
 
     // Where the next stop is column 255 a tab only moves, to the last column.
     modes.tab_size = 5;
     place_cursor(w, 1, 1, 252, 200);
-    run_command(ed::tab, w);
+    run_command(cmd::tab, w);
     EXPECT_EQ(w->text_col, 254);
-    run_command(ed::tab, w);
+    run_command(cmd::tab, w);
     EXPECT_EQ(w->text_col, 254);
     EXPECT_EQ(cursor_text(w).size(), 253u);
 }
@@ -242,8 +242,8 @@ TEST_F(typing_test, a_tab_size_of_zero_does_not_stop_the_editor) {
     file_info* f = add_file("abc\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 1);
-    run_command(ed::tab, w);
-    run_command(ed::back_tab, w);
+    run_command(cmd::tab, w);
+    run_command(cmd::back_tab, w);
     EXPECT_EQ(w->text_col, 1);
     EXPECT_EQ(cursor_text(w), "abc");
 }
@@ -256,7 +256,7 @@ TEST_F(typing_test, a_tab_into_a_partial_last_line_completes_it) {
     ++state.text_end;
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 0);
-    run_command(ed::tab, w);
+    run_command(cmd::tab, w);
     EXPECT_EQ(f->line_count, 2);
     store_buffer(w);
     EXPECT_EQ(file_text(f), "one\n        p\n");

@@ -29,7 +29,8 @@ using namespace jex;
 using testing_support::read_file;
 using testing_support::write_file;
 
-constexpr int edit = 88, file_close = 89, save = 90, save_as = 91, attributes = 92, split = 96, quit = 121;
+constexpr int edit = cmd::edit_file, file_close = cmd::file_and_close, save = cmd::save_file, save_as = cmd::save_file_as,
+              attributes = cmd::set_file_attributes, split = cmd::split_window, quit = cmd::quit_file;
 
 class file_commands_test : public editor_test {
 protected:

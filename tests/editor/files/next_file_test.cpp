@@ -20,7 +20,7 @@ namespace {
 using namespace jex;
 using testing_support::write_file;
 
-constexpr int edit_next = 93;
+constexpr int edit_next = cmd::edit_next_file;
 
 class next_file_test : public editor_test {
 protected:

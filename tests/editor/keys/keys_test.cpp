@@ -4,6 +4,7 @@
 #include <set>
 
 #include "editor/editor_state.h"
+#include "editor/command_numbers.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
 #include "editor/keys/key_map.h"
@@ -159,8 +160,8 @@ TEST(key_map_test, every_bound_key_gives_its_command_and_every_other_key_none) {
             EXPECT_EQ(key_to_command(code), 0) << std::hex << code;
         }
     // Every command has a key except go to line (21) and the second undo line (61).
-    for (int command = 1; command < 122; ++command)
-        EXPECT_EQ(commands.count(command), command == 21 || command == 61 ? 0u : 1u) << command;
+    for (int command = 1; command < cmd::count; ++command)
+        EXPECT_EQ(commands.count(command), command == cmd::goto_line || command == cmd::undo_line_unbound ? 0u : 1u) << command;
     EXPECT_EQ(key_to_command('x'), 0);
     EXPECT_EQ(key_to_command(0xFF), 0);
 }

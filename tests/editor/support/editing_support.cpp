@@ -1,5 +1,6 @@
 #include "editing_support.h"
 
+#include "editor/command_numbers.h"
 #include "editor/command_table.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
@@ -16,12 +17,12 @@ using namespace jex;
 void type_text(window_info* w, std::string_view text) {
     for (char c : text) {
         state.key = static_cast<unsigned char>(c);
-        run_command(ed::type_char, w);
+        run_command(cmd::type_char, w);
     }
 }
 
 void store_buffer(window_info* w) {
-    state.command = 5;  // as cursor_down does
+    state.command = cmd::cursor_down;
     store_line_buffer(w->line, w, 1);
 }
 

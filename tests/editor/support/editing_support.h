@@ -8,16 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/command_numbers.h"
 #include "editor/text/records.h"
 
 namespace jex_test {
 
-namespace ed {
-constexpr int type_char = 0, new_line = 2, tab = 47, back_tab = 48, backspace = 50, delete_char = 51,
-              delete_char_join = 52, delete_line = 53, delete_to_eol = 54, delete_word = 55, add_line = 56,
-              split_line = 57, join_line = 58, dup_line = 59, undo_line = 60, undelete_lines = 62,
-              mark_box = 72, mark_line = 73, mark_stream = 74, unmark = 75;
-}  // namespace ed
+namespace cmd = jex::cmd;
 
 // Runs type_char for every character of text, with `key` set as the main
 // loop sets it.

@@ -6,18 +6,12 @@
 #include <ostream>
 #include <string>
 
+#include "editor/command_numbers.h"
 #include "editor/text/records.h"
 
 namespace jex_test {
 
-// Command numbers of the movement commands.
-namespace cmd {
-constexpr int next_line_indent = 3, next_line_start = 4, cursor_down = 5, cursor_up = 6, cursor_right = 7,
-              cursor_left = 8, view_right = 9, view_left = 10, word_right = 11, word_left = 12, page_down = 13,
-              page_up = 14, end_of_file = 15, top_of_file = 16, bottom_of_window = 17, top_of_window = 18,
-              end_of_line = 19, home = 20, goto_line = 21, center_cursor = 22, center_window = 23, pan_right = 24,
-              pan_left = 25, scroll_up = 26, scroll_down = 27, fixed_row_up = 28, fixed_row_down = 29;
-}  // namespace cmd
+namespace cmd = jex::cmd;
 
 // "line 1\nline 2\n...line n\n".
 std::string numbered_lines(int n);

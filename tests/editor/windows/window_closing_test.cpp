@@ -18,7 +18,7 @@ namespace {
 
 using namespace jex;
 
-constexpr int split = 96, zoom = 99;
+constexpr int split = cmd::split_window, zoom = cmd::zoom_window;
 
 class window_closing_test : public editor_test {
 protected:

@@ -18,7 +18,8 @@ namespace {
 
 using namespace jex;
 
-constexpr int resize = 95, split = 96, next = 97, previous = 98, zoom = 99, next_hidden = 100;
+constexpr int resize = cmd::resize_window, split = cmd::split_window, next = cmd::next_window, previous = cmd::previous_window,
+              zoom = cmd::zoom_window, next_hidden = cmd::next_hidden_window;
 
 class window_commands_test : public editor_test {
 protected:
