@@ -16,9 +16,6 @@ constexpr int line_buffer_size = 514;
 constexpr int undelete_slots = 20;
 constexpr int undelete_slot_size = 256;
 
-// Command number set while word wrap, formatting and block operations drive
-// other editing routines; never dispatched.
-
 struct editor_state {
     // Records.
     window_info* current_window = nullptr;
