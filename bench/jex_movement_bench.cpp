@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "editor/command_numbers.h"
 #include "editor/commands/page_moves.h"
 #include "editor/screen/console.h"
 #include "editor/editor_state.h"
@@ -52,21 +53,21 @@ round_times measure(window_info* w) {
     w->cursor_row = w->top_row;
 
     auto start = clock_type::now();
-    run(end_of_file, 15, w);
+    run(end_of_file, cmd::end_of_file, w);
     t.end_of_file = seconds_since(start);
     t.end_line = w->line_number;
 
     start = clock_type::now();
-    for (int i = 0; i < pages; ++i) run(page_up, 14, w);
+    for (int i = 0; i < pages; ++i) run(page_up, cmd::page_up, w);
     t.pages_up = seconds_since(start);
     t.line_after_up = w->line_number;
 
     start = clock_type::now();
-    run(top_of_file, 16, w);
+    run(top_of_file, cmd::top_of_file, w);
     t.top_of_file = seconds_since(start);
 
     start = clock_type::now();
-    for (int i = 0; i < pages; ++i) run(page_down, 13, w);
+    for (int i = 0; i < pages; ++i) run(page_down, cmd::page_down, w);
     t.pages_down = seconds_since(start);
     t.line_after_down = w->line_number;
     return t;
