@@ -32,14 +32,12 @@ void drive_round() {
 void open_in_jex(const std::string& file) {
     std::string jex = find_jex();
     if (jex.empty()) {
-        plat::show_line_away("jex was not found beside FENK, in " + state.home_directory +
-                             " or on PATH: press a key to return to FENK");
+        plat::show_line_away("jex was not found beside FENK, in its home directory or on PATH: press a key");
         return;
     }
     plat::child_result r = plat::run_child_program(jex, {jex, file});
     if (!r.started)
-        plat::show_line_away(jex + " could not be started: " + std::strerror(r.error) +
-                             ": press a key to return to FENK");
+        plat::show_line_away(jex + " could not be started: " + std::strerror(r.error) + ": press a key");
 }
 
 void drop_waiting_keys() {

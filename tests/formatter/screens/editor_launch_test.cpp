@@ -161,8 +161,8 @@ TEST_F(EditorLaunch, MissingOrUnstartableJexIsSaidOnOneLineAndTheScreenComesBack
         mode_t mode;
         const char* line_start;
     } cases[] = {
-        {"missing", nullptr, 0, "jex was not found beside FENK, in "},
-        {"not executable", "#!/bin/sh\n", 0644, "jex was not found beside FENK, in "},
+        {"missing", nullptr, 0, "jex was not found beside FENK, in its home directory or on PATH: press a key"},
+        {"not executable", "#!/bin/sh\n", 0644, "jex was not found beside FENK, in its home directory or on PATH: press a key"},
         {"not a program", "\177ELF garbage", 0755, "/"},
     };
     for (const auto& c : cases) {
