@@ -5,12 +5,12 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/dos/console.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/backend.h"
 
@@ -35,39 +35,14 @@ int wait_for_child(pid_t pid) {
     return -1;
 }
 
-void write_text(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// One key on the terminal in its own (cooked) state: the line discipline is
-// asked for single unechoed bytes for as long as it takes; what else the key
-// sent (an escape sequence's rest) is read and dropped.
+// One key on the terminal in its own state; what else the key sent (an
+// escape sequence's rest) is read and dropped.
 void wait_for_terminal_key() {
-    termios saved;
-    bool tty = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (tty) {
-        termios single = saved;
-        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        single.c_cc[VMIN] = 1;
-        single.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &single);
-    }
-    char buf[64];
-    for (;;) {
-        ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        break;
-    }
+    console_read_key();
     pollfd p{STDIN_FILENO, POLLIN, 0};
+    char buf[64];
     while (poll(&p, 1, 50) > 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) {
     }
-    if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
 }
 
 }  // namespace
@@ -153,7 +128,7 @@ void show_line_away(const std::string& line) {
         return;
     }
     b.suspend();
-    write_text(STDOUT_FILENO, line + "\n");
+    console_write(line + "\n");
     wait_for_terminal_key();
     b.resume();
 }
