@@ -45,7 +45,7 @@ int write_copy(int in, mode_t mode, const std::string& target) {
         unlink(name.data());
         return error;
     };
-    if (fchmod(out.get(), mode & 07777) != 0) return give_up(errno);
+    if (fchmod(out.get(), mode & 0777) != 0) return give_up(errno);
     std::vector<char> buf(block);
     for (;;) {
         ssize_t n = read_block(in, buf.data(), buf.size());
