@@ -7,7 +7,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Warnings are errors in CI (CI set in the environment); a plain build only warns.
 WERROR ?= $(if $(CI),ON,OFF)
 
-.PHONY: all configure run test test-sanitize bench clean
+DIST ?= dist
+DEB_BUILD ?= build-deb
+
+.PHONY: all configure run test test-sanitize bench dist deb clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -31,5 +34,19 @@ test-sanitize:
 bench: all
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The distribution folder: the ten package files, from which ./install runs.
+dist: all
+	rm -rf $(DIST)
+	cp -R $(BUILD)/package $(DIST)
+	@echo "The distribution folder is $(DIST): cd $(DIST) && ./install"
+
+# A Debian package (fenk and jex in /usr/bin, help.txt in /usr/share/fenk).
+deb:
+	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DFENK_BUILD_TESTS=OFF -DFENK_BUILD_BENCH=OFF -DFENK_WERROR=$(WERROR) >/dev/null
+	cmake --build $(DEB_BUILD) -j$(JOBS)
+	cd $(DEB_BUILD) && cpack -G DEB
+	@ls $(DEB_BUILD)/deb/*.deb
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) $(DIST)

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "platform/dos/paths.h"
+#include "platform/terminal/child_process.h"
 #include "platform/util/unique_fd.h"
 
 namespace fenk {
@@ -24,14 +25,6 @@ constexpr bool key_has_no_zero() {
 static_assert(key_has_no_zero(), "the help key holds no zero byte");
 
 constexpr std::size_t block_size = 32768;
-
-std::string program_directory() {
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return "";
-    buf[n] = '\0';
-    return std::string(plat::directory_part(buf));
-}
 
 }  // namespace
 
@@ -102,8 +95,17 @@ help_result load_help_table(const std::string& work_path, std::vector<std::strin
 
 std::string find_help_file() {
     if (plat::file_exists("help.txt")) return "help.txt";
-    std::string beside = plat::join_path(program_directory(), "help.txt");
-    if (!program_directory().empty() && plat::file_exists(beside)) return beside;
+    std::string program_directory = plat::running_program_directory();
+    if (!program_directory.empty()) {
+        // Beside the program, then in the data directory of the installation
+        // the program belongs to (wherever that installation was put).
+        for (const char* place : {".", FENK_DATA_DIR_FROM_BIN}) {
+            std::string candidate = plat::join_path(plat::join_path(program_directory, place), "help.txt");
+            if (plat::file_exists(candidate)) return plat::absolute_path(candidate);
+        }
+    }
+    std::string installed = plat::join_path(FENK_DATA_DIR, "help.txt");
+    if (plat::file_exists(installed)) return installed;
     return "help.txt";
 }
 

@@ -27,7 +27,8 @@ help_result unscramble_help_file(const std::string& help_path, const std::string
 // Reads the help lines (without their CR LF) from the work file into `table`
 // (at most 80 lines) and deletes the work file.
 help_result load_help_table(const std::string& work_path, std::vector<std::string>& table);
-// Where "help.txt" is: the current directory, else beside the running program.
+// Where "help.txt" is: the current directory, beside the running program,
+// or in the installed data directory.
 std::string find_help_file();
 
 constexpr int help_table_slots = 80;

@@ -3,6 +3,7 @@
 #include "formatter/fenk_exit.h"
 #include "formatter/screens/three_d_box.h"
 #include "formatter/screens/disk_command.h"
+#include "formatter/screens/editor_launch.h"
 #include "formatter/screens/help_viewer.h"
 #include "formatter/screens/run_command.h"
 #include "formatter/screens/settings_menu.h"
@@ -49,8 +50,7 @@ void run_menu_bar() {
     kit::menu_item(0, 0, " Exit ", 'E', 20, 0, exit_item, 0, 0);
     kit::menu_item(1, 0, " Menu ", 'M', 21, 0, settings_menu, 0, 0);
     kit::menu_item(2, 0, " Run: ", 'R', 22, 0, run_command, 0, 0);
-    // ediT starts the editor; until the editor launch is built in, it does nothing.
-    kit::menu_item(3, 0, " ediT ", 'T', 23, 0, nullptr, 0, 0);
+    kit::menu_item(3, 0, " ediT ", 'T', 23, 0, editor_launch, 0, 0);
     kit::menu_end(21, kit::menu_vertical, 0, 1, 0x3E, 0x3F, 7, 0x71);
     kit::menu_run();  // Esc is not allowed here: only Exit leaves
     fenk_exit();      // (the menu window could not be opened)

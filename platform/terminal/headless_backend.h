@@ -44,6 +44,11 @@ public:
     void sleep_ms(int ms) override;
     bool colour() const override { return colour_; }
     bool headless() const override { return true; }
+    // Counts of the terminal hand-overs to child programs and back.
+    void suspend() override { ++suspends; }
+    void resume() override { ++resumes; }
+    int suspends = 0;
+    int resumes = 0;
 
 private:
     std::deque<script_item> script_;

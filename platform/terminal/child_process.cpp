@@ -1,0 +1,136 @@
+#include "platform/terminal/child_process.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/dos/console.h"
+#include "platform/dos/paths.h"
+#include "platform/terminal/backend.h"
+
+extern char** environ;
+
+namespace plat {
+
+namespace {
+
+bool is_executable_file(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+int wait_for_child(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return -1;
+    }
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// One key on the terminal in its own state; what else the key sent (an
+// escape sequence's rest) is read and dropped.
+void wait_for_terminal_key() {
+    console_read_key();
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    char buf[64];
+    while (poll(&p, 1, 50) > 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) {
+    }
+}
+
+}  // namespace
+
+std::string find_program(const std::string& name, const std::vector<std::string>& directories,
+                         const std::string& path_list) {
+    for (const auto& dir : directories) {
+        if (dir.empty()) continue;
+        std::string candidate = join_path(dir, name);
+        if (is_executable_file(candidate)) return candidate;
+    }
+    std::size_t pos = 0;
+    while (pos <= path_list.size()) {
+        std::size_t end = path_list.find(':', pos);
+        if (end == std::string::npos) end = path_list.size();
+        std::string dir = path_list.substr(pos, end - pos);
+        // An empty entry is the current directory, as for a shell.
+        std::string candidate = join_path(dir.empty() ? current_directory() : dir, name);
+        if (is_executable_file(candidate)) return absolute_path(candidate);
+        pos = end + 1;
+    }
+    return "";
+}
+
+std::string running_program_directory() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "";
+    buf[n] = '\0';
+    std::string dir(directory_part(buf));
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+child_result run_child_program(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t all, none;
+    sigfillset(&all);
+    sigdelset(&all, SIGKILL);
+    sigdelset(&all, SIGSTOP);
+    sigemptyset(&none);
+    // The child gets every signal at its default (FENK ignores SIGINT, SIGPIPE
+    // and SIGXFSZ, which a program would otherwise inherit) and no mask.
+    posix_spawnattr_setsigdefault(&attr, &all);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    std::fflush(nullptr);
+    backend& b = current_backend();
+    b.suspend();
+    child_result r;
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    if (rc != 0) {
+        r.error = rc;
+    } else {
+        r.started = true;
+        r.status = wait_for_child(pid);
+    }
+    b.resume();
+    return r;
+}
+
+std::vector<std::string>& lines_shown_away() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+void show_line_away(const std::string& line) {
+    backend& b = current_backend();
+    if (b.headless()) {
+        lines_shown_away().push_back(line);
+        for (;;) {
+            auto ev = b.next_event(100, true);
+            if (ev && ev->kind == input_event::type::key) break;
+        }
+        return;
+    }
+    b.suspend();
+    console_write(line + "\n");
+    wait_for_terminal_key();
+    b.resume();
+}
+
+}  // namespace plat
