@@ -136,8 +136,11 @@ const char* refusal(const block_job& j) {
 void finish(block_job& j, bool before_block) {
     file_info* b = j.block_file;
     const int c = j.command;
-    j.dest_file->modified = 1;
-    j.dest_file->redraw = redraw_all;
+    // Group delete and fill change only the block's file.
+    if (c != cmd::delete_block && c != cmd::fill_block) {
+        j.dest_file->modified = 1;
+        j.dest_file->redraw = redraw_all;
+    }
     if (c == cmd::move_block || c == cmd::delete_block || c == cmd::fill_block) {
         b->modified = 1;
         b->redraw = redraw_all;

@@ -127,15 +127,20 @@ void print_file_or_block(window_info* w) {
     show_number(r.lines, total_col, row);
     set_cursor(number_col, row);
     long n = 1;
+    bool cut_off = false;  // the printer took fewer bytes than sent
     for (pool_pos p = r.start; p && p <= r.end && *p != eof_mark; p = next_line(p), ++n) {
         show_number(n, number_col, row);
         build_line(r, p, n, row);
         const std::size_t count = static_cast<std::size_t>(count_to_eof(state.line_buffer));
-        if (printer.write(state.line_buffer, count) < count) break;
+        if (printer.write(state.line_buffer, count) < count) {
+            cut_off = true;
+            break;
+        }
         if (stop_requested()) break;
     }
     state.line_buffer_active = 0;
-    printer.close();
+    // A spooler that took every line and then failed did not print them.
+    if (printer.close() != 0 && !cut_off) show_error(error_warning, row, "error in printing text");
     restore_row(row, saved);
 }
 

@@ -70,6 +70,8 @@ int printer_stream::open() {
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0) return -1;
     posix_spawn_file_actions_adddup2(&actions, read_end.get(), STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     char program[] = "lpr";
     char* argv[] = {program, nullptr};
     pid_t pid = -1;
@@ -99,14 +101,17 @@ std::size_t printer_stream::write(const char* text, std::size_t n) {
     return taken + pending;
 }
 
-void printer_stream::close() {
-    fd_.reset();
+int printer_stream::close() {
+    int result = fd_.close() == 0 ? 0 : -1;
     if (spooler_ > 0) {
         int status = 0;
-        while (waitpid(spooler_, &status, 0) < 0 && errno == EINTR) {
+        pid_t done;
+        while ((done = waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {
         }
+        if (done != spooler_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = -1;
         spooler_ = -1;
     }
+    return result;
 }
 
 }  // namespace plat

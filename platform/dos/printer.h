@@ -23,7 +23,9 @@ public:
     // fewer than n when the target stopped taking them (a pipe closed early
     // is such an error, never a signal).
     std::size_t write(const char* text, std::size_t n);
-    void close();
+    // 0, or -1 when the spooler ended with a failure (it said why to no one:
+    // its output would only spoil the screen, so it goes to /dev/null).
+    int close();
 
 private:
     unique_fd fd_;

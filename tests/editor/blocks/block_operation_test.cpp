@@ -204,6 +204,58 @@ INSTANTIATE_TEST_SUITE_P(
         op_case{"a_full_destination_line_is_too_long", {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, 0, 2, 0, "Alt-C",
                 {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."}));
 
+class block_windows : public editor_test {};
+
+TEST_F(block_windows, every_window_keeps_its_line_number_and_finds_its_line_again) {
+    file_info* a = add_file("a1\na2\na3\na4\na5\na6\n", "a.txt");
+    window_info* above = add_window(a, 1, 5);
+    place_cursor(above, 1, 1, 0);
+    window_info* below = add_window(a, 7, 11);
+    place_cursor(below, 6, 11, 0);
+    file_info* b = add_file("b1\nb2\nb3\n", "b.txt");
+    window_info* later = add_window(b, 13, 17);
+    place_cursor(later, 3, 15, 0);
+    window_info* w = add_window(b, 19, 22);
+    place_cursor(w, 1, 19, 1);
+    state.block_marked = 1;
+    state.block_file = a;
+    a->block_kind = stream;
+    a->block_begin_line = 2;
+    a->block_begin_col = 1;
+    a->block_end_line = 4;
+    a->block_end_col = 0;
+    redraw_screen(w);
+    type_text(w, "X");  // a change still in the line buffer goes in first
+
+    keys_.keys("Alt-M");
+    main_loop_turn();
+    EXPECT_EQ(file_text(a), "a1\na4\na5\na6\n");
+    EXPECT_EQ(file_text(b), "bX2\na3\na1\nb2\nb3\n");
+    EXPECT_EQ(above->line_number, 1);
+    EXPECT_EQ(below->line_number, 4) << "pulled back to the last line";
+    EXPECT_EQ(below->cursor_row, 9);
+    EXPECT_EQ(later->line_number, 3);
+    EXPECT_TRUE(records_consistent());
+    EXPECT_TRUE(all_windows_drawn_right());
+}
+
+TEST_F(block_windows, a_group_delete_from_another_file_leaves_the_cursor_file_unchanged) {
+    file_info* a = add_file("a1\na2\n", "a.txt");
+    add_window(a, 1, 10);
+    file_info* b = add_file("b1\n", "b.txt");
+    window_info* w = add_window(b, 12, 22);
+    state.block_marked = 1;
+    state.block_file = a;
+    a->block_kind = line;
+    a->block_begin_line = a->block_end_line = 1;
+    keys_.keys("Alt-G");
+    main_loop_turn();
+    EXPECT_EQ(file_text(a), "a2\n");
+    EXPECT_EQ(a->modified, 1);
+    EXPECT_EQ(w->file->modified, 0);
+    EXPECT_TRUE(records_consistent());
+}
+
 // A pool with little room left: a move needs room for its copy too.
 class small_pool : public editor_test {
 protected:

@@ -211,6 +211,14 @@ TEST_F(spooler_print, a_spooler_that_stops_reading_ends_printing_quietly) {
     EXPECT_EQ(row_of(w), before) << "no message";
 }
 
+TEST_F(spooler_print, a_spooler_that_fails_after_reading_everything_warns) {
+    spooler("/bin/cat > /dev/null; echo 'lpr: no default destination' >&2; exit 1");
+    window_info* w = open("one\n");
+    keys_.keys("Alt-P f");
+    main_loop_turn();
+    EXPECT_EQ(row_of(w), "Warning: error in printing text: press a key");
+}
+
 TEST_F(spooler_print, no_spooler_warns) {
     window_info* w = open("text\n");
     keys_.keys("Alt-P f");
