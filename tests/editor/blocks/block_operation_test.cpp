@@ -61,14 +61,8 @@ protected:
             file_info* f = add_file(c.texts[i], i == 0 ? "first.txt" : "second.txt");
             windows.push_back(add_window(f, i == 0 ? 1 : 12, i == 0 ? 10 : 22));
         }
-        file_info* b = windows[0]->file;
-        state.block_marked = 1;
-        state.block_file = b;
-        b->block_kind = c.block.kind;
-        b->block_begin_line = c.block.begin_line;
-        b->block_begin_col = c.block.begin_col;
-        b->block_end_line = c.block.end_line;
-        b->block_end_col = c.block.end_col;
+        set_block(windows[0]->file, c.block.kind, c.block.begin_line, c.block.begin_col, c.block.end_line,
+                  c.block.end_col);
         window_info* w = windows[static_cast<std::size_t>(c.dest)];
         state.current_window = w;
         state.current_file = w->file;
@@ -94,9 +88,7 @@ TEST_P(block_operation, gives_the_text_and_marks) {
     for (window_info* v : windows) texts.push_back(file_text(v->file));
     EXPECT_EQ(texts, c.want);
     if (*c.warning) {
-        std::string row = cells(w->bottom_row, 0, 80);
-        row.erase(row.find_last_not_of(' ') + 1);
-        EXPECT_EQ(row, std::string("Warning: ") + c.warning + ": press a key");
+        EXPECT_EQ(row_text(w->bottom_row), std::string("Warning: ") + c.warning + ": press a key");
     }
     const file_info* b = windows[0]->file;
     EXPECT_EQ(marks_of(b), c.after);
@@ -217,13 +209,7 @@ TEST_F(block_windows, every_window_keeps_its_line_number_and_finds_its_line_agai
     place_cursor(later, 3, 15, 0);
     window_info* w = add_window(b, 19, 22);
     place_cursor(w, 1, 19, 1);
-    state.block_marked = 1;
-    state.block_file = a;
-    a->block_kind = stream;
-    a->block_begin_line = 2;
-    a->block_begin_col = 1;
-    a->block_end_line = 4;
-    a->block_end_col = 0;
+    set_block(a, stream, 2, 1, 4, 0);
     redraw_screen(w);
     type_text(w, "X");  // a change still in the line buffer goes in first
 
@@ -244,10 +230,7 @@ TEST_F(block_windows, a_group_delete_from_another_file_leaves_the_cursor_file_un
     add_window(a, 1, 10);
     file_info* b = add_file("b1\n", "b.txt");
     window_info* w = add_window(b, 12, 22);
-    state.block_marked = 1;
-    state.block_file = a;
-    a->block_kind = line;
-    a->block_begin_line = a->block_end_line = 1;
+    set_block(a, line, 1, 0, 1, 0);
     keys_.keys("Alt-G");
     main_loop_turn();
     EXPECT_EQ(file_text(a), "a2\n");
@@ -268,11 +251,7 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     file_info* f = add_file(text);
     window_info* w = add_window(f, 1, 20);
     ASSERT_LT(jex::state.pool_end - jex::state.text_end, 1500);
-    state.block_marked = 1;
-    state.block_file = f;
-    f->block_kind = line;
-    f->block_begin_line = 1;
-    f->block_end_line = 50;
+    set_block(f, line, 1, 0, 50, 0);
     place_cursor(w, 95, 5, 0);
     keys_.keys("Alt-M");
     main_loop_turn();
@@ -291,10 +270,7 @@ TEST_F(text_insertion, inserts_lines_at_the_cursor_and_moves_windows_and_the_blo
     window_info* other = add_window(second, 22, 22);
     window_info* w = add_window(first, 1, 10);
     state.current_window = w;
-    state.block_marked = 1;
-    state.block_file = first;
-    first->block_kind = line;
-    first->block_begin_line = first->block_end_line = 3;
+    set_block(first, line, 3, 0, 3, 0);
     place_cursor(w, 1, 1, 5);
 
     const std::string text = "12\n34\n5";

@@ -74,22 +74,8 @@ protected:
         redraw_screen(w);
         return w;
     }
-    void mark(window_info* w, int kind, long bl, int bc, long el, int ec) {
-        file_info* f = w->file;
-        state.block_marked = 1;
-        state.block_file = f;
-        f->block_kind = kind;
-        f->block_begin_line = bl;
-        f->block_begin_col = bc;
-        f->block_end_line = el;
-        f->block_end_col = ec;
-    }
     std::string printed() { return testing_support::file_exists(out_) ? read_file(out_) : "<nothing>"; }
-    std::string row_of(const window_info* w) {
-        std::string row = cells(w->bottom_row, 0, 80);
-        row.erase(row.find_last_not_of(' ') + 1);
-        return row;
-    }
+    std::string row_of(const window_info* w) { return row_text(w->bottom_row); }
 };
 
 std::string progress_row(long n, long total) {
@@ -127,7 +113,7 @@ TEST_F(block_print, the_file_and_each_block_kind_go_out_with_cr_lf) {
         jex::start_pool_text();
         unlink(out_.c_str());
         window_info* w = open(c.text);
-        if (c.kind != 0) mark(w, c.kind, c.bl, c.bc, c.el, c.ec);
+        if (c.kind != 0) set_block(w->file, c.kind, c.bl, c.bc, c.el, c.ec);
         keys_.keys(c.kind != 0 ? "Alt-P b" : "Alt-P f");
         main_loop_turn();
         EXPECT_EQ(printed(), c.want) << c.name;

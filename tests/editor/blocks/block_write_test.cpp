@@ -28,21 +28,11 @@ protected:
     window_info* with_block(int kind, long bl, int bc, long el, int ec) {
         file_info* f = add_file("abcdef\nab\nline three\nfour\n", "text.txt");
         window_info* w = add_window(f, 1, 20);
-        state.block_marked = 1;
-        state.block_file = f;
-        f->block_kind = kind;
-        f->block_begin_line = bl;
-        f->block_begin_col = bc;
-        f->block_end_line = el;
-        f->block_end_col = ec;
+        set_block(f, kind, bl, bc, el, ec);
         redraw_screen(w);
         return w;
     }
-    std::string row_of(const window_info* w) {
-        std::string row = cells(w->bottom_row, 0, 80);
-        row.erase(row.find_last_not_of(' ') + 1);
-        return row;
-    }
+    std::string row_of(const window_info* w) { return row_text(w->bottom_row); }
 };
 
 struct kind_case {
