@@ -12,6 +12,7 @@
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
+#include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 
@@ -168,6 +169,11 @@ void finish(block_job& j, bool before_block) {
             b->block_begin_col += j.W;
             b->block_end_col += j.W;
         }
+    }
+    if (j.kind == box_block) {
+        // A box that ran past the end of its destination added lines.
+        for (const window_info* v = state.window_list; v; v = v->next)
+            if (v->visible && (v->file == j.dest_file || v->file == b)) show_line_count(v);
     }
     if (c == cmd::copy_block || c == cmd::move_block || c == cmd::delete_block) unmark_block();
     show_free_memory();

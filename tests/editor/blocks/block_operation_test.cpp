@@ -101,6 +101,11 @@ TEST_P(block_operation, gives_the_text_and_marks) {
         }
         EXPECT_EQ(w->text_col, before.text_col);
         EXPECT_TRUE(all_windows_drawn_right());
+        for (window_info* v : windows) {
+            std::string count = std::to_string(v->file->line_count);
+            EXPECT_EQ(cells(v->top_row - 1, 60, 7), count + std::string(7 - count.size(), ' '))
+                << "the header's line count";
+        }
     }
 }
 
