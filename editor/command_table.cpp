@@ -3,6 +3,9 @@
 #include <array>
 
 #include "editor/blocks/block_marking.h"
+#include "editor/blocks/block_operation.h"
+#include "editor/blocks/block_print.h"
+#include "editor/blocks/block_write.h"
 #include "editor/commands/character_deletion.h"
 #include "editor/files/attribute_command.h"
 #include "editor/files/edit_file.h"
@@ -100,6 +103,15 @@ constexpr command_entry command_entries[] = {
     {cmd::mark_line_block, mark_block},
     {cmd::mark_stream_block, mark_block},
     {cmd::unmark_block, unmark_block},
+    // Block operations, block write and printing
+    {cmd::fill_block, block_operation},
+    {cmd::copy_block, block_operation},
+    {cmd::kopy_block, block_operation},
+    {cmd::move_block, block_operation},
+    {cmd::overlay_block, block_operation},
+    {cmd::delete_block, block_operation},
+    {cmd::write_block, write_block},
+    {cmd::print_file_or_block, print_file_or_block},
     // Files
     {cmd::edit_file, edit_file},
     {cmd::file_and_close, file_and_close},

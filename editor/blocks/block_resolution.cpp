@@ -16,11 +16,9 @@ void resolve_block() {
     if (b->block_end_line < b->block_begin_line) b->block_end_line = b->block_begin_line;
 
     // One walk from the file's first line serves both ends.
-    pool_pos p = b->text_start;
-    long number = 1;
-    for (; p && number < b->block_begin_line; ++number) p = next_line(p);
+    pool_pos p = lines_forward(b->text_start, b->block_begin_line - 1);
     if (p) b->block_begin_pos = p;
-    for (; p && number < b->block_end_line; ++number) p = next_line(p);
+    p = lines_forward(p, b->block_end_line - b->block_begin_line);
 
     if (p) {
         b->block_end_pos = b->block_kind == line_block ? next_line(p) : p;

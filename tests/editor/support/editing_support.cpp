@@ -61,6 +61,22 @@ std::string warning_of(int command, window_info* w) {
     return ::testing::AssertionSuccess();
 }
 
+void set_block(file_info* f, int kind, long begin_line, int begin_col, long end_line, int end_col) {
+    state.block_marked = 1;
+    state.block_file = f;
+    f->block_kind = kind;
+    f->block_begin_line = begin_line;
+    f->block_begin_col = begin_col;
+    f->block_end_line = end_line;
+    f->block_end_col = end_col;
+}
+
+std::string row_text(int row) {
+    std::string text = cells(row, 0, 80);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
 std::string cursor_text(const window_info* w) {
     const char* text = state.line_buffer_active == 1 && state.buffered_line == w->line ? state.line_buffer : w->line;
     return std::string(text, static_cast<std::size_t>(line_length(text)));

@@ -32,6 +32,10 @@ std::vector<std::string> undelete_stack_lines();
 std::string warning_of(int command, jex::window_info* w);
 // Every visible window shows what redrawing it would show.
 ::testing::AssertionResult all_windows_drawn_right();
+// Marks a block in f directly (kind 1 box, 2 line, 3 stream): the one block.
+void set_block(jex::file_info* f, int kind, long begin_line, int begin_col, long end_line, int end_col);
+// A screen row without its trailing blanks.
+std::string row_text(int row);
 // The cursor line's text as the window shows it (the buffer while it holds
 // the line), without its LF.
 std::string cursor_text(const jex::window_info* w);

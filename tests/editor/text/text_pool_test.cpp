@@ -76,6 +76,23 @@ TEST_F(text_pool_test, long_lines_and_lines_at_every_alignment_are_measured_exac
     EXPECT_EQ(line_length_upto(starts.back(), 100), 100);
 }
 
+TEST_F(text_pool_test, many_lines_forward_stop_where_single_steps_do) {
+    // Empty lines, runs of short and long lines, two files: a jump of n lines
+    // from every start ends where n single steps end, or at the file's end.
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += std::string(static_cast<std::size_t>(i * 7 % 90), 'x') + "\n";
+    text += "partial";
+    file_info* f = add_file(text);
+    add_file("next file\n");
+    std::vector<pool_pos> starts;
+    for (pool_pos p = f->text_start; p; p = next_line(p)) starts.push_back(p);
+    for (std::size_t from = 0; from < starts.size(); from += 7)
+        for (long n : {0L, 1L, 2L, 15L, 64L, 200L, 299L, 300L, 301L, 500L}) {
+            std::size_t to = from + static_cast<std::size_t>(n);
+            EXPECT_EQ(lines_forward(starts[from], n), to < starts.size() ? starts[to] : nullptr) << from << " + " << n;
+        }
+}
+
 TEST_F(text_pool_test, blanks_are_spaces_only) {
     file_info* f = add_file("   x\n  \t\n    \n\n");
     pool_pos p = f->text_start;

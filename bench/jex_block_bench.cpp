@@ -1,0 +1,168 @@
+// Timing of the block operations on large text: copy and move of a 100 MB
+// line block inside a 200 MB file (one gap opened, one closed), each compared
+// with a memmove of the same 100 MB measured here; and a box copy of 80
+// columns by 10,000 lines, which goes through the line buffer line by line.
+// A second window sits at the file's end, so the window repair walks too.
+// Usage: jex_block_bench [size of the file in MB]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "editor/blocks/block_operation.h"
+#include "editor/command_numbers.h"
+#include "editor/editor_state.h"
+#include "editor/screen/console.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
+#include "platform/terminal/backend.h"
+#include "platform/terminal/headless_backend.h"
+
+namespace {
+
+using namespace jex;
+
+window_info* add_window_at(file_info* f, long line, int top, int bottom) {
+    auto* w = new window_info{};
+    w->file = f;
+    w->top_row = top;
+    w->bottom_row = bottom;
+    w->cursor_row = top;
+    w->page_lines = bottom - top;
+    w->visible = 1;
+    w->letter = 'a' + f->window_count++;
+    w->line = lines_forward(f->text_start, line - 1);
+    w->line_number = line;
+    w->next = state.window_list;
+    if (state.window_list) state.window_list->prev = w;
+    state.window_list = w;
+    ++state.window_count;
+    return w;
+}
+
+// A fresh pool holding one file of `lines` lines of `width` characters.
+file_info* make_file(std::size_t pool_bytes, long lines, int width) {
+    reset_editor_state();
+    init_screen();
+    if (allocate_pool_bytes(pool_bytes) != 0) {
+        std::fprintf(stderr, "no pool\n");
+        std::exit(1);
+    }
+    start_pool_text();
+    // Every page of the pool is touched once, so no run pays first-touch faults.
+    std::memset(state.text_end, 0, static_cast<std::size_t>(state.pool_end - state.text_end));
+    auto* f = new file_info{};
+    f->name = "bench.txt";
+    f->text_start = state.text_end;
+    char* p = state.text_end;
+    for (long i = 0; i < lines; ++i) {
+        for (int k = 0; k < width; ++k) p[k] = static_cast<char>('a' + (i + k) % 26);
+        p[width] = line_end;
+        p += width + 1;
+    }
+    *p++ = eof_mark;
+    f->line_count = lines;
+    state.text_end = state.load_end = f->file_end = p;
+    state.file_list = state.current_file = f;
+    state.file_count = 1;
+    return f;
+}
+
+void mark(file_info* f, int kind, long bl, int bc, long el, int ec) {
+    state.block_marked = 1;
+    state.block_file = f;
+    f->block_kind = kind;
+    f->block_begin_line = bl;
+    f->block_begin_col = bc;
+    f->block_end_line = el;
+    f->block_end_col = ec;
+}
+
+double run(int command, window_info* w) {
+    state.command = command;
+    auto start = clock_type::now();
+    block_operation(w);
+    return seconds_since(start);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const long mb = argc > 1 ? std::atol(argv[1]) : 200;
+    plat::headless_backend backend;
+    plat::set_backend(&backend);
+
+    const int width = 79;  // 80 bytes a line
+    const long lines = mb * (1 << 20) / (width + 1);
+    const long half = lines / 2;
+    const std::size_t pool = static_cast<std::size_t>(mb) * 3 / 2 * (1 << 20) + (std::size_t{64} << 20);
+    const double block_mb = static_cast<double>(half) * (width + 1) / (1 << 20);
+
+    std::vector<double> copy_t, move_t, memmove_t, move_memmove_t;
+    for (int rep = 0; rep < 3; ++rep) {
+        // Copy: the first half of the file to its end.
+        file_info* f = make_file(pool, lines, width);
+        add_window_at(f, lines, 12, 22);
+        window_info* w = add_window_at(f, lines, 1, 10);
+        state.current_window = w;
+        mark(f, line_block, 1, 0, half, 0);
+        copy_t.push_back(run(cmd::copy_block, w));
+        if (f->line_count != lines + half) return 1;
+
+        // Memmove of the same bytes, in the same pool.
+        const std::size_t bytes = static_cast<std::size_t>(half) * (width + 1);
+        auto start = clock_type::now();
+        std::memmove(f->text_start + 4096, f->text_start, bytes);
+        memmove_t.push_back(seconds_since(start));
+
+        // Move: the first half to below the line after it (gap opened behind
+        // the block, then the block's range closed).
+        f = make_file(pool, lines, width);
+        add_window_at(f, lines, 12, 22);
+        w = add_window_at(f, half + 1, 1, 10);
+        state.current_window = w;
+        mark(f, line_block, 1, 0, half, 0);
+        pool_pos text = f->text_start;
+        const pool_count total = f->file_end - text;
+        move_t.push_back(run(cmd::move_block, w));
+        if (f->line_count != lines) return 1;
+
+        // The same three moves as plain memmoves: the text behind the gap,
+        // the copy into it, the close of the old range.
+        const pool_count z = static_cast<pool_count>(bytes);
+        const pool_count at = z + width + 1 + width + 1;
+        start = clock_type::now();
+        std::memmove(text + at + z, text + at, static_cast<std::size_t>(total - at));
+        std::memmove(text + at, text, static_cast<std::size_t>(z));
+        std::memmove(text, text + z, static_cast<std::size_t>(total));
+        move_memmove_t.push_back(seconds_since(start));
+    }
+    const double mm = median(memmove_t);
+    std::printf("file %ld MB, line block %.1f MB (%ld lines)\n", mb, block_mb, half);
+    std::printf("memmove of the block's bytes: %8.1f ms\n", mm * 1e3);
+    std::printf("line block copy:              %8.1f ms  (%.2fx the memmove)\n", median(copy_t) * 1e3,
+                median(copy_t) / mm);
+    const double mm3 = median(move_memmove_t);
+    std::printf("line block move:              %8.1f ms  (%.2fx the memmove of the block)\n", median(move_t) * 1e3,
+                median(move_t) / mm);
+    std::printf("  its three memmoves alone:   %8.1f ms  (%.0f MB: the text behind the gap, the copy, the close;"
+                " the move takes %.2fx)\n",
+                mm3 * 1e3, block_mb * 4, median(move_t) / mm3);
+
+    // Box copy: 80 columns by 10,000 lines, to the right of the box on its own lines.
+    std::vector<double> box_t;
+    for (int rep = 0; rep < 3; ++rep) {
+        file_info* f = make_file(std::size_t{64} << 20, 10000, 100);
+        window_info* w = add_window_at(f, 1, 1, 22);
+        w->text_col = 100;
+        state.current_window = w;
+        mark(f, box_block, 1, 0, 10000, 79);
+        box_t.push_back(run(cmd::copy_block, w));
+        if (line_length(f->text_start) != 180) return 1;
+    }
+    std::printf("box copy 80 x 10,000 in a %.1f MB file: %8.1f ms\n", 10000 * 101 / 1048576.0, median(box_t) * 1e3);
+    plat::set_backend(nullptr);
+    return 0;
+}

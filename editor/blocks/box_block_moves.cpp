@@ -1,0 +1,143 @@
+#include "editor/blocks/box_block_moves.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/command_numbers.h"
+#include "editor/editor_state.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
+#include "editor/text/text_pool.h"
+
+namespace jex {
+
+namespace {
+
+// Edits of the line in the line buffer (its text, maybe an LF, then 0x1A).
+pool_count buffer_length() { return line_length(state.line_buffer); }
+pool_count buffer_bytes() { return count_to_eof(state.line_buffer) + 1; }
+
+void buffer_insert(pool_count col, const char* chars, pool_count n) {
+    char* buf = state.line_buffer;
+    std::memmove(buf + col + n, buf + col, static_cast<std::size_t>(buffer_bytes() - col));
+    if (chars)
+        std::memcpy(buf + col, chars, static_cast<std::size_t>(n));
+    else
+        std::memset(buf + col, ' ', static_cast<std::size_t>(n));
+}
+
+void buffer_pad(pool_count length) {
+    pool_count have = buffer_length();
+    if (have < length) buffer_insert(have, nullptr, length - have);
+}
+
+// Writes n characters over columns col to col + n - 1, lengthening the line.
+void buffer_overwrite(pool_count col, const char* chars, pool_count n) {
+    buffer_pad(col + n);
+    std::memcpy(state.line_buffer + col, chars, static_cast<std::size_t>(n));
+}
+
+void buffer_remove(pool_count col, pool_count n) {
+    char* buf = state.line_buffer;
+    std::memmove(buf + col, buf + col + n, static_cast<std::size_t>(buffer_bytes() - col - n));
+}
+
+// One LF before the destination file's 0x1A mark: the last line gets its end,
+// or an empty line is added. w is the working copy on the new line's number.
+void append_line_end(file_info* f, const window_info* w) {
+    pool_pos mark = f->file_end - 1;
+    move_text(mark + 1, mark, state.text_end - mark);
+    *mark = line_end;
+    ++state.text_end;
+    ++f->line_count;
+    f->modified = 1;
+    fix_file_positions(f, 1);
+    fix_window_positions(w, 1);
+}
+
+}  // namespace
+
+void box_block_operation(block_job& j) {
+    file_info* b = j.block_file;
+    file_info* dest = j.dest_file;
+    const int c = j.command;
+    const bool fill = c == cmd::fill_block;
+    const bool remove_only = c == cmd::delete_block;
+    const bool overlay = c == cmd::overlay_block;
+    const bool move = c == cmd::move_block;
+    const int row = j.dest_window->bottom_row;
+    const pool_count W = j.W;
+
+    // Working copies: each one's line_number is the line being stored, so the
+    // store shifts exactly the windows below that line. Never in window_list.
+    window_info src = *j.source_window;
+    window_info dst = *j.dest_window;
+    src.next = src.prev = dst.next = dst.prev = nullptr;
+    pool_pos P = b->block_begin_pos;
+    pool_pos Q = j.D;
+    src.line_number = j.BL;
+    dst.line_number = j.DL;
+
+    char segment[2 * 256];
+    if (fill) std::memset(segment, j.fill_char, static_cast<std::size_t>(W));
+
+    for (long i = j.BL; i <= j.EL && P; ++i) {
+        const pool_count Ls = line_length(P);
+        src.line = P;
+        dst.line = Q;
+        if (fill) {
+            load_line_buffer(P, row);
+            buffer_pad(j.DC);
+            buffer_overwrite(j.DC, segment, W);
+            store_line_buffer(P, &src, 0);
+        } else if (Ls != 0 || remove_only || line_length(Q) != 0) {
+            if (!remove_only) {
+                const bool received = j.S && !overlay && j.DC < j.B && j.DL > j.BL && j.DL <= j.EL && i >= j.DL;
+                const pool_count sb = j.B + (received ? W : 0);
+                for (pool_count k = 0; k < W; ++k) segment[k] = sb + k < Ls ? P[sb + k] : ' ';
+                load_line_buffer(Q, row);
+                const pool_count old = buffer_bytes();
+                buffer_pad(j.DC);
+                if (overlay)
+                    buffer_overwrite(j.DC, segment, W);
+                else
+                    buffer_insert(j.DC, segment, W);
+                const pool_count grew = buffer_bytes() - old;
+                store_line_buffer(Q, &dst, 0);
+                if (!j.A) P += grew;
+            }
+            if ((remove_only || move) && Ls >= j.B + 1) {
+                const bool received = j.S && move && j.DC < j.B && j.DL >= j.BL && j.DL <= j.EL && i >= j.DL;
+                const pool_count sb = j.B + (received ? W : 0);
+                pool_count n = Ls <= j.E + 1 ? Ls - j.B : W;
+                n = std::min(n, std::max<pool_count>(line_length(P) - sb, 0));
+                if (n > 0) {
+                    load_line_buffer(P, row);
+                    buffer_remove(sb, n);
+                    store_line_buffer(P, &src, 0);
+                    if (move && j.A && !(j.S && P == Q)) Q -= n;
+                }
+            }
+        }
+
+        P = next_line(P);
+        if (!fill && !remove_only) {
+            pool_pos next = next_line(Q);
+            if (next && *next != eof_mark) {
+                Q = next;
+            } else {
+                dst.line_number += 1;
+                append_line_end(dest, &dst);
+                dst.line_number -= 1;
+                Q = next_line(Q);
+                if (!j.A && P) P += 1;
+            }
+        }
+        ++src.line_number;
+        ++dst.line_number;
+    }
+    state.line_buffer_active = 0;
+}
+
+}  // namespace jex
