@@ -8,11 +8,6 @@
 //   paragraph's size moves all of it);
 // - upper case of a 200 MB stream block, beside `tr a-z A-Z` on the same bytes.
 // Usage: jex_format_bench [directory for the temporary file]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/case_change.h"
@@ -34,8 +30,6 @@
 #include "platform/terminal/backend.h"
 #include "platform/terminal/headless_backend.h"
 #include "platform/terminal/program_exit.h"
-
-extern char** environ;
 
 namespace {
 
@@ -70,13 +64,7 @@ std::string ragged_lines(std::size_t bytes, unsigned seed, std::size_t max_extra
 // A fresh pool holding `image` as one file, one window on it with the
 // cursor on line `line`.
 window_info* open_image(const std::string& image, long line) {
-    reset_editor_state();
-    init_screen();
-    if (allocate_pool_bytes(image.size() + 64 * mb) != 0) {
-        std::fprintf(stderr, "no pool\n");
-        std::exit(1);
-    }
-    start_pool_text();
+    start_bench_editor(image.size() + 64 * mb);
     auto* f = new file_info{};
     f->name = "bench.txt";
     f->text_start = state.text_end;
@@ -84,23 +72,9 @@ window_info* open_image(const std::string& image, long line) {
     f->line_count = static_cast<long>(std::count(image.begin(), image.end(), '\n'));
     state.text_end[image.size()] = eof_mark;
     state.text_end += image.size() + 1;
-    state.load_end = f->file_end = state.text_end;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
-
-    auto* w = new window_info{};
-    w->file = f;
-    w->top_row = 1;
-    w->bottom_row = 22;
-    w->page_lines = 21;
-    w->visible = 1;
-    w->letter = 'a';
-    f->window_count = 1;
-    state.window_list = state.current_window = w;
-    state.window_count = 1;
+    window_info* w = show_only_file(f);
     w->line = line <= f->line_count ? lines_forward(f->text_start, line - 1) : f->file_end - 1;
     w->line_number = line;
-    w->cursor_row = 12;
     redraw_screen(w);
     return w;
 }
@@ -168,25 +142,6 @@ void formatting(std::size_t size_mb) {
     plat::set_backend(nullptr);
 }
 
-double time_tr(const std::string& from, const std::string& to) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, from.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char* argv[] = {const_cast<char*>("tr"), const_cast<char*>("a-z"), const_cast<char*>("A-Z"), nullptr};
-    auto start = clock_type::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "tr", &actions, nullptr, argv, environ) != 0) {
-        std::perror("tr");
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    double t = seconds_since(start);
-    posix_spawn_file_actions_destroy(&actions);
-    return t;
-}
-
 void case_change(const std::string& dir) {
     plat::headless_backend keys;
     plat::set_backend(&keys);
@@ -202,7 +157,7 @@ void case_change(const std::string& dir) {
     std::vector<double> tr_times, command_times, resolve_times;
     window_info* w = nullptr;
     for (int round = 0; round < 3; ++round) {
-        tr_times.push_back(time_tr(in_path, out_path));
+        tr_times.push_back(time_program({"tr", "a-z", "A-Z"}, in_path, out_path));
         w = open_image(image, 1);
         file_info* f = w->file;
         state.command = cmd::mark_stream_block;

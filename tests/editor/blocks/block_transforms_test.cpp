@@ -11,35 +11,26 @@
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/support/one_file_fixture.h"
 
 namespace jex_test {
 namespace {
 
 using namespace jex;
 
-class block_transforms_test : public editor_test {
+class block_transforms_test : public one_file_test {
 protected:
     // A fresh editor holding text, with a block of `kind` from (l1, c1) to
     // (l2, c2) marked in it.
-    void open(const std::string& text, int kind, long l1, int c1, long l2, int c2) {
-        if (f_) {
-            TearDown();
-            SetUp();
-        }
-        f_ = add_file(text);
-        w_ = add_window(f_, 1, 20);
+    void open_marked(const std::string& text, int kind, long l1, int c1, long l2, int c2) {
+        open(text, l1, c1);
         const int mark = kind == box_block ? cmd::mark_box_block : kind == line_block ? cmd::mark_line_block
                                                                                        : cmd::mark_stream_block;
-        place_cursor(w_, l1, static_cast<int>(l1), c1);
         run_command(mark, w_);
         place_cursor(w_, l2, static_cast<int>(l2), c2);
         run_command(mark, w_);
         redraw_screen(w_);
         f_->modified = 0;
-    }
-    void press(const char* keys) {
-        keys_.keys(keys);
-        main_loop_turn();
     }
     // The block is still there, as it was marked.
     void expect_block_kept(int kind, long l1, long l2) {
@@ -48,8 +39,6 @@ protected:
         EXPECT_EQ(f_->block_begin_line, l1);
         EXPECT_EQ(f_->block_end_line, l2);
     }
-    file_info* f_ = nullptr;
-    window_info* w_ = nullptr;
 };
 
 struct transform_case {
@@ -82,7 +71,7 @@ TEST_F(block_transforms_test, the_bytes_of_the_block_change_in_place) {
     };
     for (const transform_case& c : cases) {
         SCOPED_TRACE(c.name);
-        open(c.in, c.kind, c.l1, c.c1, c.l2, c.c2);
+        open_marked(c.in, c.kind, c.l1, c.c1, c.l2, c.c2);
         press(c.keys);
         EXPECT_EQ(file_text(f_), c.want);
         EXPECT_EQ(f_->modified, 1);
@@ -93,7 +82,7 @@ TEST_F(block_transforms_test, the_bytes_of_the_block_change_in_place) {
 }
 
 TEST_F(block_transforms_test, unstored_edits_are_stored_first_and_changed_too) {
-    open("abc\ndef\n", line_block, 1, 0, 2, 0);
+    open_marked("abc\ndef\n", line_block, 1, 0, 2, 0);
     place_cursor(w_, 1, 1, 3);
     type_text(w_, "xyz");
     press("Alt-Comma");
@@ -107,7 +96,7 @@ TEST_F(block_transforms_test, unstored_edits_are_stored_first_and_changed_too) {
 }
 
 TEST_F(block_transforms_test, the_block_may_be_in_another_window_s_file) {
-    open("abc\ndef\n", line_block, 2, 0, 2, 0);
+    open_marked("abc\ndef\n", line_block, 2, 0, 2, 0);
     file_info* g = add_file("other\n", "g");
     window_info* v = add_window(g, 22, 23);
     (void)v;
@@ -144,7 +133,7 @@ TEST(block_transform_bytes, every_byte_at_every_alignment_across_pieces) {
 
 TEST_F(block_transforms_test, tabs_of_a_line_block_become_blanks_to_the_next_stop) {
     const std::string in = "a\tb\n\tx\n1234567\tx\n\t\ty\ttail\t\nafter\tit\n";
-    open(in, line_block, 2, 0, 4, 0);
+    open_marked(in, line_block, 2, 0, 4, 0);
     press("Alt-E");
     EXPECT_EQ(file_text(f_), "a\tb\n        x\n1234567 x\n                y       tail\nafter\tit\n");
     expect_block_kept(line_block, 2, 4);
@@ -152,7 +141,7 @@ TEST_F(block_transforms_test, tabs_of_a_line_block_become_blanks_to_the_next_sto
     EXPECT_TRUE(all_windows_drawn_right());
     EXPECT_TRUE(records_consistent());
     // Another interval.
-    open("\tx\n", line_block, 1, 0, 1, 0);
+    open_marked("\tx\n", line_block, 1, 0, 1, 0);
     modes.tab_size = 4;
     press("Alt-E");
     EXPECT_EQ(file_text(f_), "    x\n");
@@ -162,7 +151,7 @@ TEST_F(block_transforms_test, tab_expansion_keeps_lines_within_255_and_cuts_noth
     const std::string long_start(240, 'q');
     const std::string very_long(300, 'v');
     const std::string in = "\tone\n" + long_start + "\ty\tz\n" + very_long + "\t\n\ttwo\n";
-    open(in, line_block, 1, 0, 4, 0);
+    open_marked(in, line_block, 1, 0, 4, 0);
     EXPECT_EQ(warning_of(cmd::expand_block_tabs, w_), "Warning: Error: line would be too long.: press a key");
     // The first tab of the long line fits (to 251 characters), the second
     // would not; the line of 300 stays as it is; the other lines expand.
@@ -174,7 +163,7 @@ TEST_F(block_transforms_test, tab_expansion_keeps_lines_within_255_and_cuts_noth
 
 TEST_F(block_transforms_test, tab_expansion_needs_a_line_block) {
     for (int kind : {box_block, stream_block}) {
-        open("\tx\n", kind, 1, 0, 1, 1);
+        open_marked("\tx\n", kind, 1, 0, 1, 1);
         EXPECT_EQ(warning_of(cmd::expand_block_tabs, w_), "Warning: can only expand tabs in line blocks: press a key");
         EXPECT_EQ(file_text(f_), "\tx\n");
         expect_block_kept(kind, 1, 1);

@@ -10,37 +10,20 @@
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/support/one_file_fixture.h"
 
 namespace jex_test {
 namespace {
 
 using namespace jex;
 
-class formatting_test : public editor_test {
+// The right margin at 29: lines of up to 30 characters fit.
+class formatting_test : public one_file_test {
 protected:
-    // A fresh editor holding only text, the cursor on line and col; the right
-    // margin at 29 (lines of up to 30 characters fit).
-    void open(const std::string& text, long line, int col) {
-        if (f_) {
-            TearDown();
-            SetUp();
-        }
+    void SetUp() override {
+        one_file_test::SetUp();
         modes.right_margin = 29;
-        f_ = add_file(text);
-        w_ = add_window(f_, 1, 20);
-        place_cursor(w_, line, static_cast<int>(line), col);
-        redraw_screen(w_);
     }
-    void press(const char* keys) {
-        keys_.keys(keys);
-        main_loop_turn();
-    }
-    std::string text() {
-        store_buffer(w_);
-        return file_text(f_);
-    }
-    file_info* f_ = nullptr;
-    window_info* w_ = nullptr;
 };
 
 const char* const paragraph =

@@ -12,6 +12,7 @@
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/support/one_file_fixture.h"
 
 namespace jex_test {
 namespace {
@@ -27,33 +28,12 @@ std::string words(int n) {
     return s;
 }
 
-class word_wrap_test : public editor_test {
+class word_wrap_test : public one_file_test {
 protected:
-    // A fresh editor holding only text, the cursor on line and col.
-    void open(const std::string& text, long line, int col) {
-        if (f_) {
-            const mode_flags kept = modes;
-            TearDown();
-            SetUp();
-            modes = kept;
-        }
-        f_ = add_file(text);
-        w_ = add_window(f_, 1, 20);
+    void SetUp() override {
+        one_file_test::SetUp();
         modes.word_wrap = 1;
-        redraw_screen(w_);
-        place_cursor(w_, line, static_cast<int>(line), col);
     }
-    // Types text through the main loop, as from the keyboard.
-    void type(const std::string& text) {
-        keys_.type(text);
-        main_loop_turn();
-    }
-    std::string text() {
-        store_buffer(w_);
-        return file_text(f_);
-    }
-    file_info* f_ = nullptr;
-    window_info* w_ = nullptr;
 };
 
 TEST_F(word_wrap_test, a_word_typed_across_the_margin_moves_down_with_the_cursor) {
