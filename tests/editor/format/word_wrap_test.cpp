@@ -133,6 +133,22 @@ TEST_F(word_wrap_test, the_wrapped_word_pulls_a_short_next_line_up) {
     }
 }
 
+TEST_F(word_wrap_test, the_wrap_runs_also_after_no_more_room_to_add) {
+    // 253 characters, the cursor one beyond their end: typing would make 255.
+    const std::string line = words(248) + " last";
+    open(line + "\n", 1, 254);
+    keys_.type("x").keys("Esc");  // Esc answers the warning
+    main_loop_turn();
+    EXPECT_TRUE(keys_.script_done());
+    store_buffer(w_);
+    const std::string t = file_text(f_);
+    EXPECT_EQ(t.find('x'), std::string::npos);
+    EXPECT_EQ(t.substr(t.rfind('\n', t.size() - 2) + 1), "last\n") << "the last word moved down";
+    EXPECT_EQ(f_->line_count, 2);
+    EXPECT_EQ(place_of(w_), (cursor_place{2, 2, 5, 0, 5}));
+    EXPECT_TRUE(records_consistent());
+}
+
 TEST_F(word_wrap_test, typing_on_wraps_line_after_line) {
     open("\n", 1, 0);
     const std::string sentence = "The quick brown fox jumps over the lazy dog. ";
