@@ -56,12 +56,10 @@ void wrap_line(window_info* w) {
     if (len <= rm + 1) return;  // the line fits
 
     if (col > rm + 1 && !blank_typed) {
-        // A character typed beyond the margin: its word moves down.
-        int bound = modes.left_margin;
-        pool_pos above = prev_line(w->line);
-        if ((!above || is_blank_line(above) == 1) && static_cast<int>(leading_blanks(text)) > rm)
-            bound = modes.paragraph_margin;
-        const int j = break_column(text, std::min(col - 1, len - 1), bound);
+        // A character typed beyond the margin: its word moves down. (The
+        // break never falls in the leading blanks, so a first line indented
+        // beyond the right margin needs no bound of its own.)
+        const int j = break_column(text, std::min(col - 1, len - 1), modes.left_margin);
         if (j >= 0) move_word_down(w, j, col);
         return;
     }
