@@ -1,12 +1,18 @@
 // What the editor benchmarks share: their clock, the median of a series of
 // times, and the text file they work on.
 #pragma once
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+extern char** environ;
 
 using clock_type = std::chrono::steady_clock;
 
@@ -40,4 +46,26 @@ inline void make_text_file(const std::string& path, std::size_t bytes) {
         written += line.size();
     }
     std::fclose(out);
+}
+
+// Runs the program argv[0] names (looked up on PATH) with that argument
+// vector, no shell between, its standard input from `in` (inherited when
+// empty) and its standard output to `out`; the seconds it took.
+inline double time_program(std::vector<const char*> argv, const std::string& in, const std::string& out) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!in.empty()) posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    argv.push_back(nullptr);
+    auto start = clock_type::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, const_cast<char* const*>(argv.data()), environ) != 0) {
+        std::perror(argv[0]);
+        std::exit(1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    double t = seconds_since(start);
+    posix_spawn_file_actions_destroy(&actions);
+    return t;
 }

@@ -3,8 +3,6 @@
 // it in both line-end conventions; each compared with copying the file by cat.
 // Usage: jex_core_bench [directory for the files] [size in MB]
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,8 +25,6 @@
 #include "platform/terminal/backend.h"
 #include "platform/terminal/headless_backend.h"
 
-extern char** environ;
-
 namespace {
 
 using namespace jex;
@@ -42,23 +38,7 @@ long status_kb(const char* field) {
 }
 
 // Runs "cat from > to" directly (no shell) and returns the seconds it took.
-double time_cat(const std::string& from, const std::string& to) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, to.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    char* argv[] = {const_cast<char*>("cat"), const_cast<char*>(from.c_str()), nullptr};
-    auto start = clock_type::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "cat", &actions, nullptr, argv, environ) != 0) {
-        std::perror("cat");
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    double t = seconds_since(start);
-    posix_spawn_file_actions_destroy(&actions);
-    return t;
-}
+double time_cat(const std::string& from, const std::string& to) { return time_program({"cat", from.c_str()}, "", to); }
 
 bool same_file(const std::string& a, const std::string& b) {
     std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/screen/console.h"
 #include "editor/editor_state.h"
@@ -41,13 +42,7 @@ void run_keys() {
 // A file of about `bytes` bytes of text lines (some indented) in a fresh pool,
 // and one window on it with the cursor on the middle line.
 window_info* open_text(std::size_t bytes) {
-    reset_editor_state();
-    init_screen();
-    if (allocate_pool_bytes(bytes + (std::size_t{64} << 20)) != 0) {
-        std::fprintf(stderr, "no pool\n");
-        std::exit(1);
-    }
-    start_pool_text();
+    start_bench_editor(bytes + (std::size_t{64} << 20));
 
     static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
     auto* f = new file_info{};
@@ -68,21 +63,8 @@ window_info* open_text(std::size_t bytes) {
         ++f->line_count;
     }
     *p++ = eof_mark;
-    state.text_end = state.load_end = f->file_end = p;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
-
-    auto* w = new window_info{};
-    w->file = f;
-    w->top_row = 1;
-    w->bottom_row = 22;
-    w->cursor_row = 12;
-    w->page_lines = 21;
-    w->visible = 1;
-    w->letter = 'a';
-    f->window_count = 1;
-    state.window_list = state.current_window = w;
-    state.window_count = 1;
+    state.text_end = p;
+    window_info* w = show_only_file(f);
     // The middle line, then down to the next line that is not indented.
     w->line = f->text_start;
     w->line_number = 1;

@@ -6,8 +6,12 @@
 #include "editor/blocks/block_operation.h"
 #include "editor/blocks/block_print.h"
 #include "editor/blocks/block_write.h"
+#include "editor/blocks/case_change.h"
+#include "editor/blocks/tab_expansion.h"
 #include "editor/commands/character_deletion.h"
 #include "editor/files/attribute_command.h"
+#include "editor/format/justify.h"
+#include "editor/format/paragraph_formatting.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/quit_file.h"
 #include "editor/files/save_file.h"
@@ -98,6 +102,12 @@ constexpr command_entry command_entries[] = {
     {cmd::undo_line, undo_line},
     {cmd::undo_line_unbound, undo_line},
     {cmd::undelete_lines, undelete_lines},
+    // Word wrap and formatting
+    {cmd::format_paragraph, format_paragraph},
+    {cmd::format_text, format_text},
+    {cmd::left_justify, left_justify},
+    {cmd::right_justify, right_justify},
+    {cmd::center_justify, center_justify},
     // Block marking
     {cmd::mark_box_block, mark_block},
     {cmd::mark_line_block, mark_block},
@@ -112,6 +122,11 @@ constexpr command_entry command_entries[] = {
     {cmd::delete_block, block_operation},
     {cmd::write_block, write_block},
     {cmd::print_file_or_block, print_file_or_block},
+    // Block transforms
+    {cmd::expand_block_tabs, expand_block_tabs},
+    {cmd::block_upper_case, change_block_case},
+    {cmd::block_lower_case, change_block_case},
+    {cmd::block_strip_high_bit, change_block_case},
     // Files
     {cmd::edit_file, edit_file},
     {cmd::file_and_close, file_and_close},

@@ -46,13 +46,22 @@ void break_line(window_info* w, int kind) {
     const int shown = w->visible;
     w->visible = 0;  // the steps in between are not drawn
 
-    const int len = buffer_length();
-    const int at = at_cursor && w->text_col < len ? w->text_col : len;
-    buffer_insert(at, 1, line_end);
-    // The buffer now holds both parts; the first loses its trailing blanks
-    // here, also when it came from a line too long for the store to trim.
-    if (modes.trim_trailing == 1) trim_line_buffer();
-    store_back(w, 1);
+    if (!at_cursor && line_length(w->line) > state.max_line_length) {
+        // The buffer holds only the start of this line: the empty line goes
+        // in the pool behind the whole line, whose rest stays where it is.
+        store_back(w, 1);
+        pool_pos end = w->line + line_length(w->line);
+        open_pool_gap(w, end, 1);
+        *end = line_end;
+    } else {
+        const int len = buffer_length();
+        const int at = at_cursor && w->text_col < len ? w->text_col : len;
+        buffer_insert(at, 1, line_end);
+        // The buffer now holds both parts; the first loses its trailing blanks
+        // here, also when it came from a line too long for the store to trim.
+        if (modes.trim_trailing == 1) trim_line_buffer();
+        store_back(w, 1);
+    }
     ++f->line_count;
     reanchor_windows(w, 1);
     f->redraw = redraw_others;

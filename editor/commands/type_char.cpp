@@ -3,7 +3,7 @@
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/type_char.h"
 #include "editor/commands/tabs.h"
-#include "editor/commands/wrap_line.h"
+#include "editor/format/wrap_line.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"

@@ -21,8 +21,10 @@ void undelete_lines(window_info* w) {
     store_back(w, 1);
 
     const char* slot = state.undelete_stack[state.undelete_count - 1];
-    const pool_count slot_bytes = count_to_eof(slot);  // the text and its LF
-    if (slot_bytes + 1 > pool_free_bytes()) {
+    // The text and its LF: the empty line's LF, put in first, becomes the
+    // restored line's own, so the line needs no more room than it had.
+    const pool_count slot_bytes = count_to_eof(slot);
+    if (slot_bytes > pool_free_bytes()) {
         warn_no_room_for_line(w);
         return;
     }

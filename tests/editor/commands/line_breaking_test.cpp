@@ -96,6 +96,31 @@ TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_255) {
     EXPECT_TRUE(records_consistent());
 }
 
+TEST_F(line_breaking_test, add_line_on_a_line_longer_than_the_buffer_adds_below_all_of_it) {
+    const std::string longline = std::string(250, 'a') + std::string(50, 'b');
+    // A complete line, and the same text as a partial last line, which only
+    // gets its line end (the end-of-file line is the new empty line).
+    const struct {
+        std::string text, want;
+        long want_lines;
+    } cases[] = {
+        {"top\n" + longline + "\nnext\n", "top\n" + longline + "\n\nnext\n", 4},
+        {"top\n" + longline, "top\n" + longline + "\n", 2},
+    };
+    for (const auto& c : cases) {
+        file_info* f = add_file(c.text, c.want);
+        window_info* w = add_window(f, 1, 10);
+        place_cursor(w, 2, 2, 7);
+        keys_.keys("Enter");  // answers the warning of loading the long line
+        run_command(cmd::add_line, w);
+        EXPECT_TRUE(keys_.script_done());
+        EXPECT_EQ(file_text(f), c.want);
+        EXPECT_EQ(f->line_count, c.want_lines);
+        EXPECT_EQ(place_of(w), (cursor_place{2, 2, 7, 0, 7}));
+        EXPECT_TRUE(records_consistent());
+    }
+}
+
 TEST_F(line_breaking_test, at_the_bottom_row_the_window_scrolls) {
     file_info* f = add_file(numbered_lines(6));
     window_info* w = add_window(f, 1, 3);

@@ -175,11 +175,32 @@ TEST_F(small_pool_test, undelete_refuses_a_line_the_pool_cannot_hold) {
     file_info* f = add_file("abcdef\nnext\n");
     window_info* w = add_window(f, 1, 10);
     run_command(cmd::delete_line, w);
-    fill_pool(7);  // the line and its LF are 7 bytes, the empty line before it one more
+    fill_pool(6);  // the line and its LF are 7 bytes
     EXPECT_EQ(warning_of(cmd::undelete_lines, w), "Warning: not enough memory to add a line: press a key");
     EXPECT_EQ(file_text(f), "next\n");
     EXPECT_EQ(state.undelete_count, 1);
     EXPECT_TRUE(records_consistent());
+}
+
+TEST_F(small_pool_test, a_deleted_line_comes_back_into_its_own_room) {
+    // A line of 200 bytes (its LF included) and an empty line, in a full pool.
+    const std::string line(199, 'd');
+    for (const std::string& text : {line, std::string()}) {
+        SCOPED_TRACE(text.size());
+        TearDown();
+        SetUp();
+        file_info* f = add_file("top\n" + text + "\nnext\n");
+        fill_pool(0);
+        window_info* w = add_window(f, 1, 10);
+        place_cursor(w, 2, 2, 0);
+        run_command(cmd::delete_line, w);
+        EXPECT_EQ(state.pool_end - state.text_end, static_cast<long>(text.size()) + 1);
+        EXPECT_EQ(warning_of(cmd::undelete_lines, w), "");
+        EXPECT_EQ(file_text(f), "top\n" + text + "\nnext\n");
+        EXPECT_EQ(state.text_end, state.pool_end);
+        EXPECT_EQ(state.undelete_count, -1);
+        EXPECT_TRUE(records_consistent());
+    }
 }
 
 }  // namespace

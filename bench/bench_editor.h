@@ -1,0 +1,41 @@
+// What the jex benchmarks share: a fresh editor with a pool of a given size,
+// and the one file and one window a benchmark works in.
+#pragma once
+#include <cstdio>
+#include <cstdlib>
+
+#include "editor/editor_state.h"
+#include "editor/screen/console.h"
+#include "editor/text/text_pool.h"
+
+// Editor state and screen at their start, and a pool of `bytes` bytes.
+inline void start_bench_editor(std::size_t bytes) {
+    jex::reset_editor_state();
+    jex::init_screen();
+    if (jex::allocate_pool_bytes(bytes) != 0) {
+        std::fprintf(stderr, "no pool\n");
+        std::exit(1);
+    }
+    jex::start_pool_text();
+}
+
+// f, whose text ends at text_end, becomes the only file, with one window on
+// rows 1 to 22, its cursor row 12; the caller puts the cursor on a line.
+inline jex::window_info* show_only_file(jex::file_info* f) {
+    using jex::state;
+    state.load_end = f->file_end = state.text_end;
+    state.file_list = state.current_file = f;
+    state.file_count = 1;
+    auto* w = new jex::window_info{};
+    w->file = f;
+    w->top_row = 1;
+    w->bottom_row = 22;
+    w->cursor_row = 12;
+    w->page_lines = 21;
+    w->visible = 1;
+    w->letter = 'a';
+    f->window_count = 1;
+    state.window_list = state.current_window = w;
+    state.window_count = 1;
+    return w;
+}

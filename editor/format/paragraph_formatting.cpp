@@ -1,0 +1,114 @@
+#include "editor/format/paragraph_formatting.h"
+
+#include <algorithm>
+
+#include "editor/command_numbers.h"
+#include "editor/commands/line_buffer_edits.h"
+#include "editor/editor_state.h"
+#include "editor/format/line_columns.h"
+#include "editor/format/reflow.h"
+#include "editor/format/wrap_line.h"
+#include "editor/text/line_walking.h"
+
+namespace jex {
+
+namespace {
+
+void step_down(window_info* v) {
+    v->line = next_line(v->line);
+    ++v->line_number;
+    if (v->cursor_row < v->bottom_row) ++v->cursor_row;
+}
+
+// Whether the line after v's is blank or missing: the paragraph ends with v's.
+bool last_of_paragraph(const window_info* v) {
+    pool_pos n = next_line(v->line);
+    return !n || is_blank_line(n) == 1;
+}
+
+// The line at v indented to `margin`: blanks added or taken away in front.
+void indent_to(window_info* v, int margin) {
+    load_cursor_line(v);
+    const int t = first_text_col(state.line_buffer, 0);
+    if (t < margin)
+        buffer_insert(0, std::min(margin - t, state.max_line_length - buffer_length()), ' ');
+    else if (t > margin)
+        buffer_remove(margin, t - margin);
+    store_back(v, 1);
+}
+
+// Formats the line at v and moves v on to the line to format next; true
+// when the paragraph ended with this line.
+bool format_one_line(window_info* v, int margin) {
+    // A line the line buffer cannot hold whole is left as it is.
+    if (line_length(v->line) >= state.max_line_length) {
+        if (last_of_paragraph(v)) return true;
+        step_down(v);
+        return false;
+    }
+    indent_to(v, margin);
+
+    const int rm = modes.right_margin;
+    bool ended = false;
+    load_cursor_line(v);
+    while (buffer_length() < rm + 1) {
+        if (last_of_paragraph(v)) {
+            ended = true;
+            break;
+        }
+        if (!pull_up_next_line(v)) break;  // the lines together would be too long
+        load_cursor_line(v);
+    }
+
+    if (buffer_length() <= rm + 1) {
+        store_back(v, 1);
+        if (ended || last_of_paragraph(v)) return true;
+        step_down(v);
+        return false;
+    }
+    // Too long: broken where word wrap breaks a line typed up to the margin.
+    v->text_col = rm;
+    state.key = static_cast<unsigned char>(state.line_buffer[rm]);
+    const long before = v->line_number;
+    wrap_line(v);
+    if (state.line_buffer_active == 1) store_back(v, 1);  // no break point: the line stays long
+    if (v->line_number == before) step_down(v);
+    return false;
+}
+
+void format_lines(window_info* w, bool whole_paragraph) {
+    store_back(w, 1);
+    if (on_eof_line(w) || is_blank_line(w->line) == 1) return;
+    const int saved_wrap = modes.word_wrap;
+    modes.word_wrap = 1;
+
+    window_info v = *w;
+    int margin = modes.paragraph_margin;
+    if (whole_paragraph) {
+        for (pool_pos above = prev_line(v.line); above && is_blank_line(above) == 0; above = prev_line(v.line)) {
+            v.line = above;
+            --v.line_number;
+            if (v.cursor_row > v.top_row) --v.cursor_row;
+        }
+    } else {
+        pool_pos above = prev_line(v.line);
+        if (above && is_blank_line(above) == 0) margin = modes.left_margin;
+    }
+
+    state.command = cmd::wrap;
+    bool ended = false;
+    while (!ended && !on_eof_line(&v) && is_blank_line(v.line) == 0) {
+        ended = format_one_line(&v, margin);
+        margin = modes.left_margin;
+    }
+    modes.word_wrap = saved_wrap;
+    w->file->redraw = redraw_all;
+}
+
+}  // namespace
+
+void format_paragraph(window_info* w) { format_lines(w, true); }
+
+void format_text(window_info* w) { format_lines(w, false); }
+
+}  // namespace jex
