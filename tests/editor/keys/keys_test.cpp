@@ -9,19 +9,20 @@
 #include "editor/keys/read_key.h"
 #include "editor/keys/key_map.h"
 #include "editor/support/editor_fixture.h"
+#include "platform/pc/shift_states.h"
 
 namespace jex_test {
 namespace {
 
 using namespace jex;
 
-constexpr std::uint8_t none = 0x20;  // Num Lock on, nothing held
-constexpr std::uint8_t shift = 0x22;
-constexpr std::uint8_t ctrl = 0x24;
-constexpr std::uint8_t alt = 0x28;
-constexpr std::uint8_t shift_ctrl = 0x26;
-constexpr std::uint8_t shift_alt = 0x2A;
-constexpr std::uint8_t num_lock_off = 0x00;
+constexpr std::uint8_t none = shift_states::N;  // Num Lock on, nothing held
+constexpr std::uint8_t shift = shift_states::S;
+constexpr std::uint8_t ctrl = shift_states::C;
+constexpr std::uint8_t alt = shift_states::A;
+constexpr std::uint8_t shift_ctrl = shift_states::SC;
+constexpr std::uint8_t shift_alt = shift_states::SA;
+using shift_states::num_lock_off;
 
 struct keystroke_case {
     const char* name;
