@@ -6,6 +6,7 @@
 
 #include "editor/mode_flags.h"
 #include "editor/text/records.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/text_screen.h"
 
 namespace jex {
@@ -38,15 +39,15 @@ struct editor_state {
     int status_row = 24;
 
     // Colours (attribute bytes) and the video set-up.
-    std::uint8_t header_colour = 0x4B;
-    std::uint8_t text_colour = 0x07;
-    std::uint8_t status_colour = 0x17;
-    std::uint8_t block_colour = 0x71;
-    std::uint8_t prompt_colour = 0x0F;
-    std::uint8_t help_colour = 0x1A;
-    std::uint8_t search_colour = 0x0E;
-    std::uint8_t eof_colour = 0x09;
-    std::uint8_t cursor_line_colour = 0x0F;
+    std::uint8_t header_colour = plat::attr(plat::light_cyan, plat::red);
+    std::uint8_t text_colour = plat::attr(plat::light_grey, plat::black);
+    std::uint8_t status_colour = plat::attr(plat::light_grey, plat::blue);
+    std::uint8_t block_colour = plat::attr(plat::blue, plat::light_grey);
+    std::uint8_t prompt_colour = plat::attr(plat::white, plat::black);
+    std::uint8_t help_colour = plat::attr(plat::light_green, plat::blue);
+    std::uint8_t search_colour = plat::attr(plat::yellow, plat::black);
+    std::uint8_t eof_colour = plat::attr(plat::light_blue, plat::black);
+    std::uint8_t cursor_line_colour = plat::attr(plat::white, plat::black);
     int adapter = 0;                       // 0 MDA, 1 CGA, 2 EGA, 3 VGA
     std::uint16_t insert_cursor = 0x0607;
     std::uint16_t overwrite_cursor = 0x0407;

@@ -8,11 +8,14 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/main_screen.h"
 #include "formatter/conversion/text_helpers.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
+
+using namespace plat::pc_colours;
 
 namespace {
 
@@ -23,9 +26,9 @@ constexpr std::size_t processing_room = 71 - 21 - 1;
 }  // namespace
 
 void show_result_window(const std::string& listing, std::int64_t count) {
-    kit::open_window(12, 15, 14, 65, 0, 9, 2);
-    kit::add_shadow(7);
-    kit::centre_text(0, 12, kit::fit_keeping_the_end(result_text(listing, count), result_room));
+    kit::open_window(12, 15, 14, 65, 0, attr(light_blue, black), attr(green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::centre_text(0, attr(light_red, black), kit::fit_keeping_the_end(result_text(listing, count), result_room));
 }
 
 std::string result_text(const std::string& listing, std::int64_t count) {
@@ -36,11 +39,11 @@ std::string result_text(const std::string& listing, std::int64_t count) {
 }
 
 void open_processing_windows(const std::string& listing) {
-    kit::open_window(12, 21, 14, 71, 0, 9, 10);
-    kit::add_shadow(7);
-    kit::centre_text(0, 11, kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
-    kit::open_window(12, 3, 14, 19, 0, 9, 10);
-    kit::add_shadow(7);
+    kit::open_window(12, 21, 14, 71, 0, attr(light_blue, black), attr(light_green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::centre_text(0, attr(light_cyan, black), kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
+    kit::open_window(12, 3, 14, 19, 0, attr(light_blue, black), attr(light_green, black));
+    kit::add_shadow(attr(light_grey, black));
     kit::print("\033LParsing...\033L");
 }
 

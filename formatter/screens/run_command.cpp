@@ -8,6 +8,7 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/header_strip.h"
 #include "formatter/screens/menu_bar.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keystroke.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -17,6 +18,8 @@
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
+
+using namespace plat::pc_colours;
 
 namespace {
 
@@ -43,10 +46,10 @@ void run_command() {
     kit::set_esc_allowed(true);
     kit::remove_all_hot_keys();
 
-    kit::open_window(8, 20, 16, 60, 0, 0x69, 0x6B);
-    kit::add_shadow(7);
+    kit::open_window(8, 20, 16, 60, 0, attr(light_blue, brown), attr(light_cyan, brown));
+    kit::add_shadow(attr(light_grey, black));
     kit::mouse_vertical_range(5, plat::screen_rows - 1);
-    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, 0x69, 0x6B, 0x1C, 1, state.pick_spec, nullptr);
+    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, attr(light_blue, brown), attr(light_cyan, brown), attr(light_red, blue), 1, state.pick_spec, nullptr);
     bool picked = !chosen.empty();
     state.current_listing = chosen;
     kit::close_window();
