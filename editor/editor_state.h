@@ -17,6 +17,12 @@ constexpr int line_buffer_size = 514;
 constexpr int undelete_slots = 20;
 constexpr int undelete_slot_size = 256;
 
+// Video adapters as the editor tells them apart.
+enum adapter_kind : int { adapter_mda = 0, adapter_cga = 1, adapter_ega = 2, adapter_vga = 3 };
+
+// How find compares letters.
+enum search_case_mode : int { ignore_case = 1, match_case = 2 };
+
 struct editor_state {
     // Records.
     window_info* current_window = nullptr;
@@ -48,7 +54,7 @@ struct editor_state {
     std::uint8_t search_colour = plat::attr(plat::yellow, plat::black);
     std::uint8_t eof_colour = plat::attr(plat::light_blue, plat::black);
     std::uint8_t cursor_line_colour = plat::attr(plat::white, plat::black);
-    int adapter = 0;                       // 0 MDA, 1 CGA, 2 EGA, 3 VGA
+    adapter_kind adapter = adapter_mda;
     std::uint16_t insert_cursor = 0x0607;
     std::uint16_t overwrite_cursor = 0x0407;
     plat::text_screen* screen = nullptr;   // video memory
@@ -58,7 +64,7 @@ struct editor_state {
 
     // Line buffer and undelete stack.
     pool_pos buffered_line = nullptr;
-    int line_buffer_active = 0;
+    bool line_buffer_active = false;
     char line_buffer[line_buffer_size] = {};
     int undelete_count = -1;
     char undelete_stack[undelete_slots][undelete_slot_size] = {};
@@ -66,16 +72,16 @@ struct editor_state {
     // Dispatch.
     int command = 0;
     int key = 0;
-    int indicator_shown = 0;
-    int quit_requested = 0;
+    bool indicator_shown = false;
+    bool quit_requested = false;
     int page_overlap = 1;
 
     // Block.
-    int block_marked = 0;
+    bool block_marked = false;
     file_info* block_file = nullptr;
 
     // Find and replace.
-    int search_case = 1;                   // 1 ignore case, 2 match case
+    search_case_mode search_case = ignore_case;
     std::string find_pattern;
     int pattern_length = 0;
     int pattern_undefined = -1;

@@ -98,7 +98,7 @@ TEST_F(block_commands, the_end_of_file_line_cannot_be_marked) {
     place_cursor(w, 3, 3, 0);
     run_command(cmd::mark_box_block, w);
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works_from_anywhere) {
@@ -111,7 +111,7 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
 
     place_cursor(b, 3, 14, 0);
     EXPECT_EQ(warning_of(cmd::mark_box_block, b), "Warning: a block is already defined in another file: press a key");
-    EXPECT_EQ(second->block_kind, 0);
+    EXPECT_EQ(second->block_kind, no_block);
     EXPECT_EQ(state.block_file, first);
     EXPECT_EQ(marks_of(first), (block_marks{2, 2, 1, 2, 1}));
 
@@ -166,7 +166,7 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
     f->block_begin_line = 5;
     resolve_block();
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 // adjust_block_lines on its own: where the lines went and what was left.
@@ -262,7 +262,7 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
     place_cursor(w, 1, 1, 0);
     while (f->line_count > 0) run_command(cmd::delete_line, w);
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {
