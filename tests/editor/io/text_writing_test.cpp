@@ -262,8 +262,8 @@ TEST_F(file_saving_test, a_write_protected_file_is_overwritten_only_when_the_use
     std::string path = dir_.file("ro.txt");
     write_file(path, "x\n");
     chmod(path.c_str(), 0444);
-    EXPECT_EQ(file_exists(path.c_str()), 0);
-    EXPECT_EQ(file_exists(dir_.file("none.txt").c_str()), -1);
+    EXPECT_EQ(check_file_exists(path.c_str()), 0);
+    EXPECT_EQ(check_file_exists(dir_.file("none.txt").c_str()), -1);
     EXPECT_EQ(check_write_protect(dir_.file("none.txt").c_str(), 10), -1);
 
     write_row(10, "text under the question");
