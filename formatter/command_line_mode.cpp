@@ -25,17 +25,16 @@ constexpr std::size_t processing_room = 71 - 21 - 1;
 
 }  // namespace
 
-void show_result_window(const std::string& listing, std::int64_t count) {
+void show_result_window(const std::string& listing, const conversion_result& result) {
     kit::open_window(12, 15, 14, 65, 0, attr(light_blue, black), attr(green, black));
     kit::add_shadow(attr(light_grey, black));
-    kit::centre_text(0, attr(light_red, black), kit::fit_keeping_the_end(result_text(listing, count), result_room));
+    kit::centre_text(0, attr(light_red, black), kit::fit_keeping_the_end(result_text(listing, result), result_room));
 }
 
-std::string result_text(const std::string& listing, std::int64_t count) {
+std::string result_text(const std::string& listing, const conversion_result& result) {
     std::string name = result_window_name(listing, session_defaults.Write_Mask);
-    if (count < 0 && last_conversion_failed())
-        return kit::format(" %s - Conversion failed", name.c_str());
-    return kit::format(" %s - %ld Lines Written", name.c_str(), static_cast<long>(count));
+    if (result.failed) return kit::format(" %s - Conversion failed", name.c_str());
+    return kit::format(" %s - %ld Lines Written", name.c_str(), static_cast<long>(result.count));
 }
 
 void open_processing_windows(const std::string& listing) {
@@ -50,9 +49,9 @@ void open_processing_windows(const std::string& listing) {
 namespace {
 
 int convert_from_script() {
-    std::int64_t count = convert_listing(state.current_listing);
-    if (count < 0 && last_conversion_failed()) return 1;  // the engine said what went wrong on standard error
-    std::string text = result_text(state.current_listing, count);
+    conversion_result result = convert_listing(state.current_listing);
+    if (result.failed) return 1;  // the engine said what went wrong on standard error
+    std::string text = result_text(state.current_listing, result);
     std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -73,10 +72,10 @@ int command_line_mode(int argc, char** argv) {
     kit::hide_cursor();
     draw_main_screen();
     open_processing_windows(state.current_listing);
-    std::int64_t count = convert_listing(state.current_listing);
+    conversion_result result = convert_listing(state.current_listing);
     kit::close_window();
     kit::close_window();
-    show_result_window(state.current_listing, count);
+    show_result_window(state.current_listing, result);
     plat::read_keystroke();
     kit::close_window();
     fenk_exit();

@@ -66,12 +66,12 @@ void run_command() {
     }
 
     open_processing_windows(state.current_listing);
-    std::int64_t count = convert_listing(state.current_listing);
+    conversion_result result = convert_listing(state.current_listing);
     kit::close_window();
     kit::close_window();
     // The result shows Write_Mask in upper case; the mask itself keeps its
     // case, since it names the files of later conversions.
-    show_result_window(state.current_listing, count);
+    show_result_window(state.current_listing, result);
 
     kit::set_esc_allowed(true);
     kit::mouse_show();

@@ -35,6 +35,7 @@ inline std::string dos_text(std::initializer_list<std::string> lines) {
 
 struct result {
     std::int64_t count = 0;
+    bool failed = false;
     std::string output;   // the output file's contents ("" when absent)
     std::string errors;   // what went to standard error
     bool output_exists = false;
@@ -58,7 +59,9 @@ protected:
     result convert_existing(const std::string& name, const std::string& output_name = "LIST.FNK") {
         result r;
         ::testing::internal::CaptureStderr();
-        r.count = convert_listing(name);
+        conversion_result c = convert_listing(name);
+        r.count = c.count;
+        r.failed = c.failed;
         r.errors = ::testing::internal::GetCapturedStderr();
         std::string out = session_defaults.Write_Path + "/" + output_name;
         r.output_exists = testing_support::file_exists(out);

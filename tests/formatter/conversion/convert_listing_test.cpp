@@ -115,6 +115,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
                                            settings_case{"negative count", 13, -1, 0, -1, x32 + "W"},
                                            settings_case{"no header lines", 0, 2, 0, 0, "H\r\n23456789ABCDEFGHIJKLMNOPQRSTUVW"}));
 
+// The count of a listing shorter than its header is below zero, -1 among
+// such counts, and is no failure.
+TEST_F(Conversion, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
+    result r = convert(dos_text({"H1", "H2"}));
+    EXPECT_EQ(r.count, -1);
+    EXPECT_FALSE(r.failed);
+    EXPECT_TRUE(r.output_exists);
+    EXPECT_EQ(r.errors, "");
+}
+
 TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
     session_defaults.Delete_Start = 6;
     session_defaults.Delete_Count = 3;
