@@ -3,8 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "formatter/conversion/convert_listing.h"
 #include "formatter/fenk_globals.h"
@@ -54,6 +58,22 @@ protected:
                    const std::string& output_name = "LIST.FNK") {
         testing_support::write_file(dir.file(name), listing);
         return convert_existing(name, output_name);
+    }
+
+    // The same with the listing read from a named pipe (it cannot be mapped,
+    // so the line reader reads it).
+    result convert_piped(const std::string& listing, const std::string& name = "PIPE.TXT",
+                         const std::string& output_name = "PIPE.FNK") {
+        const std::string path = dir.file(name);
+        std::remove(path.c_str());
+        if (::mkfifo(path.c_str(), 0600) != 0) {
+            ADD_FAILURE() << "no named pipe " << path;
+            return {};
+        }
+        std::thread writer([&] { testing_support::write_file(path, listing); });
+        result r = convert_existing(name, output_name);
+        writer.join();
+        return r;
     }
 
     result convert_existing(const std::string& name, const std::string& output_name = "LIST.FNK") {

@@ -39,13 +39,18 @@ void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.what; }
 
 class ConversionCases : public Conversion, public ::testing::WithParamInterface<conversion_case> {};
 
+// Each case is converted from a mapped listing and from one read through a
+// pipe by the line reader.
 TEST_P(ConversionCases, Converts) {
     const conversion_case& c = GetParam();
-    result r = convert(c.listing);
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.count, c.count);
-    EXPECT_EQ(r.errors, "");
-    EXPECT_TRUE(r.output_exists);
+    for (bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "read through a pipe" : "mapped");
+        result r = piped ? convert_piped(c.listing) : convert(c.listing);
+        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.errors, "");
+        EXPECT_TRUE(r.output_exists);
+    }
 }
 
 const std::string x32 = "0123456789ABCDEFGHIJKLMNOPQRSTUV";  // 32 characters
@@ -251,10 +256,7 @@ TEST_F(Conversion, SettingsAreNotChanged) {
 TEST_F(Conversion, AListingReadFromAPipeConvertsTheSame) {
     const std::string listing =
         header + dos_text({entry("A.ZIP", "first"), bar_prefix + " more", entry("B.ZIP", "second")});
-    ASSERT_EQ(mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);
-    std::thread writer([&] { testing_support::write_file(dir.file("PIPE.TXT"), listing); });
-    result piped = convert_existing("PIPE.TXT", "PIPE.FNK");
-    writer.join();
+    result piped = convert_piped(listing);
     result plain = convert(listing);
     EXPECT_EQ(piped.count, 2);
     EXPECT_EQ(piped.output, plain.output);
