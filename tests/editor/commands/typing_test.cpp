@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
+#include "editor/keys/key_codes.h"
 #include "editor/text/line_walking.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
@@ -171,7 +172,7 @@ TEST_F(typing_test, nothing_is_typed_on_the_end_of_file_line_nor_line_ends) {
     type_text(w, "abc");
     EXPECT_EQ(state.line_buffer_active, 0);
     place_cursor(w, 1, 1, 1);
-    state.key = 0x13B;  // a key without a character
+    state.key = key_f1;  // a key without a character
     run_command(cmd::type_char, w);
     type_text(w, std::string("\n\x1A", 2));
     store_buffer(w);
