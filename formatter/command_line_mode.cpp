@@ -19,14 +19,17 @@ using namespace plat::pc_colours;
 
 namespace {
 
-// The room inside the one-row windows of a conversion.
-constexpr std::size_t result_room = 65 - 15 - 1;
-constexpr std::size_t processing_room = 71 - 21 - 1;
+// The one-row windows of a conversion, and the room inside them.
+constexpr kit::rect result_window{12, 15, 14, 65};
+constexpr kit::rect processing_window{12, 21, 14, 71};
+constexpr kit::rect progress_window{12, 3, 14, 19};
+constexpr std::size_t result_room = result_window.right - result_window.left - 1;
+constexpr std::size_t processing_room = processing_window.right - processing_window.left - 1;
 
 }  // namespace
 
 void show_result_window(const std::string& listing, const conversion_result& result) {
-    kit::open_window(12, 15, 14, 65, 0, attr(light_blue, black), attr(green, black));
+    kit::open_window(result_window, 0, attr(light_blue, black), attr(green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::centre_text(0, attr(light_red, black), kit::fit_keeping_the_end(result_text(listing, result), result_room));
 }
@@ -38,10 +41,10 @@ std::string result_text(const std::string& listing, const conversion_result& res
 }
 
 void open_processing_windows(const std::string& listing) {
-    kit::open_window(12, 21, 14, 71, 0, attr(light_blue, black), attr(light_green, black));
+    kit::open_window(processing_window, 0, attr(light_blue, black), attr(light_green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::centre_text(0, attr(light_cyan, black), kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
-    kit::open_window(12, 3, 14, 19, 0, attr(light_blue, black), attr(light_green, black));
+    kit::open_window(progress_window, 0, attr(light_blue, black), attr(light_green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::print("\033LParsing...\033L");
 }

@@ -15,6 +15,9 @@ using namespace plat::pc_colours;
 
 namespace {
 
+constexpr kit::rect failure_window{10, 5, 12, 75};
+constexpr kit::rect not_found_window{10, 25, 12, 55};
+
 void to_standard_error(std::string_view text, bool add_line_end) {
     plat::write_fully(2, text.data(), text.size());
     if (add_line_end) plat::write_fully(2, "\n", 1);
@@ -61,7 +64,7 @@ void show_failure_window(std::string_view text) {
         to_standard_error(text, true);
         return;
     }
-    kit::open_window(10, 5, 12, 75, 0, attr(yellow, red), attr(yellow, red));
+    kit::open_window(failure_window, 0, attr(yellow, red), attr(yellow, red));
     kit::print_text(text);
     plat::read_keystroke();
     kit::close_window();
@@ -74,7 +77,7 @@ void show_listing_not_found(const std::string& name) {
         to_standard_error(text, true);
         return;
     }
-    kit::open_window(10, 25, 12, 55, 0, attr(yellow, red), attr(white, red));
+    kit::open_window(not_found_window, 0, attr(yellow, red), attr(white, red));
     kit::print_text(text);
     plat::read_keystroke();
     fenk_exit();

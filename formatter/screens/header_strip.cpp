@@ -25,6 +25,7 @@ using namespace plat::pc_colours;
 
 namespace {
 
+constexpr kit::rect ready_window{5, 51, 7, 76};
 constexpr int marker_col = 44;
 constexpr int first_m = 2;
 constexpr int last_m = 20;
@@ -49,7 +50,7 @@ struct strip_screen {
     int header_lines() const { return entry_lines_above(preview, m - 2); }
 
     void build() {
-        kit::open_window(0, 0, 24, 79, 0, attr(white, cyan), attr(white, cyan));
+        kit::open_window(whole_screen, 0, attr(white, cyan), attr(white, cyan));
         kit::print(" \033A%c          HEADER-STRIP OPTION: [\033A%c%c\033A%c] to Select - [Return] to Process.         "
                    "\033A%c",
                    attr(blue, cyan), attr(red, cyan), 18, attr(blue, cyan), attr(yellow, black));
@@ -80,7 +81,7 @@ struct strip_screen {
         write_in(light_blue, 4, 73, "\037");
         write_in(light_blue, 4, 76, "OK");
 
-        kit::open_window(5, 51, 7, 76, 0, attr(light_blue, cyan), attr(light_red, cyan));
+        kit::open_window(ready_window, 0, attr(light_blue, cyan), attr(light_red, cyan));
         kit::print("\033L          READY!\033L");
 
         for (int top = 6; top <= 18; top += 3) draw_3d_box({top, 52, top + 2, 77}, dark_grey, white, cyan, single_line);

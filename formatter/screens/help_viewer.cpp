@@ -19,6 +19,7 @@ using namespace plat::pc_colours;
 
 namespace {
 
+constexpr kit::rect help_window{6, 4, 20, 75};
 constexpr int text_rows = 13;
 constexpr int bar_col = 76;  // 1-based: the window's right border
 constexpr int track_top = 9;
@@ -71,7 +72,7 @@ void help_viewer() {
     press_help_button();
     kit::set_text_colour(colour);
 
-    kit::open_window(6, 4, 20, 75, 0, attr(light_blue, light_grey), attr(yellow, light_grey));
+    kit::open_window(help_window, 0, attr(light_blue, light_grey), attr(yellow, light_grey));
     kit::add_shadow(attr(light_grey, black));
 
     help_view v;

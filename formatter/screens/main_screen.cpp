@@ -48,7 +48,7 @@ std::string rule(int lead, int line, int trail) {
 }  // namespace
 
 void draw_main_screen() {
-    kit::open_window(0, 0, 24, 79, 0, attr(light_blue, cyan), attr(green, cyan));
+    kit::open_window(whole_screen, 0, attr(light_blue, cyan), attr(green, cyan));
 
     draw_3d_box(title_panel, dark_grey, white, cyan, single_line);
     draw_3d_box(text_panel, dark_grey, white, cyan, single_line);

@@ -23,6 +23,8 @@ using namespace plat::pc_colours;
 
 namespace {
 
+constexpr kit::rect picker_window{8, 20, 16, 60};
+
 void back_to_menu_bar() {
     set_menu_hot_keys();
     kit::set_esc_allowed(false);
@@ -46,10 +48,10 @@ void run_command() {
     kit::set_esc_allowed(true);
     kit::remove_all_hot_keys();
 
-    kit::open_window(8, 20, 16, 60, 0, attr(light_blue, brown), attr(light_cyan, brown));
+    kit::open_window(picker_window, 0, attr(light_blue, brown), attr(light_cyan, brown));
     kit::add_shadow(attr(light_grey, black));
     kit::mouse_vertical_range(5, plat::screen_rows - 1);
-    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, attr(light_blue, brown), attr(light_cyan, brown), attr(light_red, blue), 1, state.pick_spec, nullptr);
+    std::string chosen = kit::file_picker(picker_window.top, picker_window.left, picker_window.bottom, picker_window.right, 0, attr(light_blue, brown), attr(light_cyan, brown), attr(light_red, blue), 1, state.pick_spec, nullptr);
     bool picked = !chosen.empty();
     state.current_listing = chosen;
     kit::close_window();

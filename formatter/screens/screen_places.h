@@ -1,8 +1,12 @@
 // Places on FENK's screens: boxes in 1-based rows and columns, edges
-// included, and the places of the main screen that several screens draw on.
+// included, and the places of the main screen that several screens draw on;
+// kit windows take 0-based rectangles, border included.
 #pragma once
+#include "platform/window_kit/windows.h"
 
 namespace fenk {
+
+constexpr kit::rect whole_screen{0, 0, 24, 79};
 
 struct box_place {
     int top;

@@ -17,6 +17,8 @@ using namespace plat::pc_colours;
 
 namespace {
 
+constexpr kit::rect mask_prompt_window{9, 24, 11, 53};
+constexpr kit::rect path_prompt_window{9, 20, 11, 57};
 constexpr int value_col = 46;
 constexpr int path_field = 18;  // from column 46 to the panel's right border
 const char cursor_text[] = "\263";
@@ -49,7 +51,7 @@ void write_path_value() {
 
 // The mask prompt window; returns what was typed (empty: nothing changes).
 std::string ask_mask() {
-    kit::open_window(9, 24, 11, 53, 0, attr(light_blue, black), attr(green, black));
+    kit::open_window(mask_prompt_window, 0, attr(light_blue, black), attr(green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::print(" \033A%cEnter new Mask:   *.", attr(yellow, black));
     return text_input(3, 11, 47, cursor_text, yellow);
@@ -118,7 +120,7 @@ void toggle_no_delete() {
 }
 
 void enter_write_path() {
-    kit::open_window(9, 20, 11, 57, 0, attr(light_blue, black), attr(green, black));
+    kit::open_window(path_prompt_window, 0, attr(light_blue, black), attr(green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::print(" \033A%cEnter new Path:", attr(yellow, black));
     std::string typed = text_input(15, 11, 38, cursor_text, yellow);
