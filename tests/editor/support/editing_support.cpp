@@ -66,4 +66,22 @@ std::string cursor_text(const window_info* w) {
     return std::string(text, static_cast<std::size_t>(line_length(text)));
 }
 
+marked_text cursor_marked(std::string_view marked) {
+    marked_text out;
+    const std::size_t at = marked.find('|');
+    if (at == std::string_view::npos || marked.find('|', at + 1) != std::string_view::npos) {
+        ADD_FAILURE() << "no single cursor marker in \"" << marked << '"';
+        out.text = std::string(marked);
+        return out;
+    }
+    std::string_view before = marked.substr(0, at);
+    const std::size_t line_begin = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    for (char c : before) out.line += c == '\n';
+    out.col = static_cast<int>(before.size() - line_begin);
+    std::size_t past_end = 0;
+    while (past_end < before.size() - line_begin && before[before.size() - 1 - past_end] == '~') ++past_end;
+    out.text = std::string(before.substr(0, before.size() - past_end)) + std::string(marked.substr(at + 1));
+    return out;
+}
+
 }  // namespace jex_test
