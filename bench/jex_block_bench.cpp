@@ -70,7 +70,7 @@ file_info* make_file(std::size_t pool_bytes, long lines, int width) {
     return f;
 }
 
-void mark(file_info* f, int kind, long bl, int bc, long el, int ec) {
+void mark(file_info* f, block_kind kind, long bl, int bc, long el, int ec) {
     state.block_marked = 1;
     state.block_file = f;
     f->block_kind = kind;

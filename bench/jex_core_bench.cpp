@@ -128,7 +128,7 @@ round_times measure(const std::string& source, const std::string& dir) {
     state.line_buffer[length + 1] = eof_mark;
     store_line_buffer(w->line, w, 0);
 
-    modes.line_ending = 1;
+    modes.line_ending = line_ending_crlf;
     sync();  // each save starts with nothing else waiting to reach the disk
     start = clock_type::now();
     result = write_file_text(saved.c_str(), f->text_start, f->file_end - 1, 0);
@@ -137,7 +137,7 @@ round_times measure(const std::string& source, const std::string& dir) {
         std::fprintf(stderr, "saved text differs from the source\n");
         std::exit(1);
     }
-    modes.line_ending = 2;
+    modes.line_ending = line_ending_lf;
     sync();
     start = clock_type::now();
     result = write_file_text(saved_lf.c_str(), f->text_start, f->file_end - 1, 0);

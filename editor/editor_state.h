@@ -6,6 +6,7 @@
 
 #include "editor/mode_flags.h"
 #include "editor/text/records.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/text_screen.h"
 
 namespace jex {
@@ -15,6 +16,12 @@ namespace jex {
 constexpr int line_buffer_size = 514;
 constexpr int undelete_slots = 20;
 constexpr int undelete_slot_size = 256;
+
+// Video adapters as the editor tells them apart.
+enum adapter_kind : int { adapter_mda = 0, adapter_cga = 1, adapter_ega = 2, adapter_vga = 3 };
+
+// How find compares letters.
+enum search_case_mode : int { ignore_case = 1, match_case = 2 };
 
 struct editor_state {
     // Records.
@@ -38,16 +45,16 @@ struct editor_state {
     int status_row = 24;
 
     // Colours (attribute bytes) and the video set-up.
-    std::uint8_t header_colour = 0x4B;
-    std::uint8_t text_colour = 0x07;
-    std::uint8_t status_colour = 0x17;
-    std::uint8_t block_colour = 0x71;
-    std::uint8_t prompt_colour = 0x0F;
-    std::uint8_t help_colour = 0x1A;
-    std::uint8_t search_colour = 0x0E;
-    std::uint8_t eof_colour = 0x09;
-    std::uint8_t cursor_line_colour = 0x0F;
-    int adapter = 0;                       // 0 MDA, 1 CGA, 2 EGA, 3 VGA
+    std::uint8_t header_colour = plat::attr(plat::light_cyan, plat::red);
+    std::uint8_t text_colour = plat::attr(plat::light_grey, plat::black);
+    std::uint8_t status_colour = plat::attr(plat::light_grey, plat::blue);
+    std::uint8_t block_colour = plat::attr(plat::blue, plat::light_grey);
+    std::uint8_t prompt_colour = plat::attr(plat::white, plat::black);
+    std::uint8_t help_colour = plat::attr(plat::light_green, plat::blue);
+    std::uint8_t search_colour = plat::attr(plat::yellow, plat::black);
+    std::uint8_t eof_colour = plat::attr(plat::light_blue, plat::black);
+    std::uint8_t cursor_line_colour = plat::attr(plat::white, plat::black);
+    adapter_kind adapter = adapter_mda;
     std::uint16_t insert_cursor = 0x0607;
     std::uint16_t overwrite_cursor = 0x0407;
     plat::text_screen* screen = nullptr;   // video memory
@@ -57,7 +64,7 @@ struct editor_state {
 
     // Line buffer and undelete stack.
     pool_pos buffered_line = nullptr;
-    int line_buffer_active = 0;
+    bool line_buffer_active = false;
     char line_buffer[line_buffer_size] = {};
     int undelete_count = -1;
     char undelete_stack[undelete_slots][undelete_slot_size] = {};
@@ -65,16 +72,16 @@ struct editor_state {
     // Dispatch.
     int command = 0;
     int key = 0;
-    int indicator_shown = 0;
-    int quit_requested = 0;
+    bool indicator_shown = false;
+    bool quit_requested = false;
     int page_overlap = 1;
 
     // Block.
-    int block_marked = 0;
+    bool block_marked = false;
     file_info* block_file = nullptr;
 
     // Find and replace.
-    int search_case = 1;                   // 1 ignore case, 2 match case
+    search_case_mode search_case = ignore_case;
     std::string find_pattern;
     int pattern_length = 0;
     int pattern_undefined = -1;

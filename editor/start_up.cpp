@@ -19,7 +19,7 @@ void init_editor() {
     allocate_pool();
     state.find_pattern.clear();
     state.pattern_undefined = -1;
-    state.search_case = 1;
+    state.search_case = ignore_case;
     start_pool_text();
     state.block_marked = 0;
     state.block_file = nullptr;

@@ -8,48 +8,53 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/main_screen.h"
 #include "formatter/conversion/text_helpers.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
-// The room inside the one-row windows of a conversion.
-constexpr std::size_t result_room = 65 - 15 - 1;
-constexpr std::size_t processing_room = 71 - 21 - 1;
+// The one-row windows of a conversion, and the room inside them.
+constexpr kit::rect result_window{12, 15, 14, 65};
+constexpr kit::rect processing_window{12, 21, 14, 71};
+constexpr kit::rect progress_window{12, 3, 14, 19};
+constexpr std::size_t result_room = result_window.right - result_window.left - 1;
+constexpr std::size_t processing_room = processing_window.right - processing_window.left - 1;
 
 }  // namespace
 
-void show_result_window(const std::string& listing, std::int64_t count) {
-    kit::open_window(12, 15, 14, 65, 0, 9, 2);
-    kit::add_shadow(7);
-    kit::centre_text(0, 12, kit::fit_keeping_the_end(result_text(listing, count), result_room));
+void show_result_window(const std::string& listing, const conversion_result& result) {
+    kit::open_window(result_window, 0, attr(light_blue, black), attr(green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::centre_text(0, attr(light_red, black), kit::fit_keeping_the_end(result_text(listing, result), result_room));
 }
 
-std::string result_text(const std::string& listing, std::int64_t count) {
+std::string result_text(const std::string& listing, const conversion_result& result) {
     std::string name = result_window_name(listing, session_defaults.Write_Mask);
-    if (count < 0 && last_conversion_failed())
-        return kit::format(" %s - Conversion failed", name.c_str());
-    return kit::format(" %s - %ld Lines Written", name.c_str(), static_cast<long>(count));
+    if (result.failed) return kit::format(" %s - Conversion failed", name.c_str());
+    return kit::format(" %s - %ld Lines Written", name.c_str(), static_cast<long>(result.count));
 }
 
 void open_processing_windows(const std::string& listing) {
-    kit::open_window(12, 21, 14, 71, 0, 9, 10);
-    kit::add_shadow(7);
-    kit::centre_text(0, 11, kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
-    kit::open_window(12, 3, 14, 19, 0, 9, 10);
-    kit::add_shadow(7);
+    kit::open_window(processing_window, 0, attr(light_blue, black), attr(light_green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::centre_text(0, attr(light_cyan, black), kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
+    kit::open_window(progress_window, 0, attr(light_blue, black), attr(light_green, black));
+    kit::add_shadow(attr(light_grey, black));
     kit::print("\033LParsing...\033L");
 }
 
 namespace {
 
 int convert_from_script() {
-    std::int64_t count = convert_listing(state.current_listing);
-    if (count < 0 && last_conversion_failed()) return 1;  // the engine said what went wrong on standard error
-    std::string text = result_text(state.current_listing, count);
+    conversion_result result = convert_listing(state.current_listing);
+    if (result.failed) return 1;  // the engine said what went wrong on standard error
+    std::string text = result_text(state.current_listing, result);
     std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
@@ -70,10 +75,10 @@ int command_line_mode(int argc, char** argv) {
     kit::hide_cursor();
     draw_main_screen();
     open_processing_windows(state.current_listing);
-    std::int64_t count = convert_listing(state.current_listing);
+    conversion_result result = convert_listing(state.current_listing);
     kit::close_window();
     kit::close_window();
-    show_result_window(state.current_listing, count);
+    show_result_window(state.current_listing, result);
     plat::read_keystroke();
     kit::close_window();
     fenk_exit();

@@ -3,7 +3,6 @@
 
 #include "formatter/fenk_globals.h"
 #include "formatter/fenk_program.h"
-#include "formatter/screens/interactive_mode.h"
 #include "platform/terminal/terminal_backend.h"
 
 namespace {
@@ -16,5 +15,5 @@ void open_terminal() { terminal = plat::open_terminal_backend(); }
 
 int main(int argc, char** argv) {
     fenk::state.drawing = plat::on_terminal();
-    return fenk::fenk_main(argc, argv, open_terminal, fenk::run_interactive_mode);
+    return fenk::fenk_main(argc, argv, open_terminal);
 }

@@ -6,6 +6,7 @@
 #include "formatter/command_line_mode.h"
 #include "formatter/fenk_globals.h"
 #include "formatter/start_up.h"
+#include "formatter/screens/interactive_mode.h"
 #include "formatter/screens/usage_text.h"
 
 namespace fenk {
@@ -22,7 +23,7 @@ void print_usage() {
 
 }  // namespace
 
-int fenk_main(int argc, char** argv, screen_opener open_screen, interactive_mode_routine interactive) {
+int fenk_main(int argc, char** argv, screen_opener open_screen) {
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         print_usage();
         return 0;
@@ -42,12 +43,8 @@ int fenk_main(int argc, char** argv, screen_opener open_screen, interactive_mode
         std::fputs("FENK: the menus need a terminal; give a listing name to convert from a script\n", stderr);
         return 1;
     }
-    if (!interactive) {
-        std::fputs("FENK: interactive mode is not available in this build; give a listing name\n", stderr);
-        return 1;
-    }
     if (open_screen) open_screen();
-    interactive();
+    run_interactive_mode();
     return 0;
 }
 

@@ -4,13 +4,11 @@
 
 namespace fenk {
 
-using interactive_mode_routine = void (*)();
 using screen_opener = void (*)();
 
 // Runs FENK. `open_screen` takes over the terminal once start-up has passed
-// (null: the backend in place is used). `interactive` runs the menu bar
-// (null: interactive mode is not available). Returns the exit code of the
-// paths that end without the exit routine.
-int fenk_main(int argc, char** argv, screen_opener open_screen, interactive_mode_routine interactive);
+// (null: the backend in place is used). Returns the exit code of the paths
+// that end without the exit routine.
+int fenk_main(int argc, char** argv, screen_opener open_screen);
 
 }  // namespace fenk

@@ -15,7 +15,7 @@ namespace {
 
 void mark_block(window_info* w) {
     if (state.command < cmd::mark_box_block || state.command > cmd::mark_stream_block) return;
-    const int kind = state.command - cmd::mark_box_block + box_block;
+    const auto kind = static_cast<block_kind>(state.command - cmd::mark_box_block + box_block);
     file_info* f = w->file;
     const long line = w->line_number;
     const int col = w->text_col;

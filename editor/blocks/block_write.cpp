@@ -40,7 +40,7 @@ void write_block(window_info* w) {
         return;
     }
     const std::string name = state.edit_file_answer;
-    if (file_exists(name.c_str()) != 0) {
+    if (check_file_exists(name.c_str()) != 0) {
         show_writing("writing block to '", name, row);
         if (write_file_text(name.c_str(), begin, end, kind) == -1) show_error(error_warning, row, "could not write block");
     } else {

@@ -4,6 +4,7 @@
 
 #include "editor/files/cut_short_files.h"
 #include "editor/text/record_allocation.h"
+#include "editor/text/record_links.h"
 #include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/io/file_attributes.h"
@@ -31,18 +32,7 @@ long count_line_ends(const char* from, const char* to) {
     return count;
 }
 
-void link_after_current(file_info* f) {
-    if (file_info* c = state.current_file) {
-        f->prev = c;
-        f->next = c->next;
-        if (c->next) c->next->prev = f;
-        c->next = f;
-    } else {
-        f->next = state.file_list;
-        if (state.file_list) state.file_list->prev = f;
-        state.file_list = f;
-    }
-}
+void link_after_current(file_info* f) { link_record_after(f, state.current_file, state.file_list); }
 
 }  // namespace
 

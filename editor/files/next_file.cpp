@@ -25,7 +25,7 @@ plat::find_data pattern_matches;
 std::string pattern_directory;
 
 // A name is a pattern when it holds a wildcard and is not itself a file.
-bool is_pattern(const char* name) { return plat::has_wildcards(name) && file_exists(name) != 0; }
+bool is_pattern(const char* name) { return plat::has_wildcards(name) && check_file_exists(name) != 0; }
 
 // Find-first with the matches taken in name order (a directory's own order
 // means nothing to the user on this system).

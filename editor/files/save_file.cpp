@@ -74,7 +74,7 @@ int save_file_as(window_info* w) {
         return -1;
     }
     int result = 0;
-    if (file_exists(answer.c_str()) == 0) {
+    if (check_file_exists(answer.c_str()) == 0) {
         show_prompt("Overwrite existing file? (y/n): ", row);
         if (ask_yes_no() != answer_yes)
             result = -1;

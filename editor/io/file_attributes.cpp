@@ -19,7 +19,7 @@ int set_attributes(const char* name, int attributes) {
     return plat::set_file_attributes(name, static_cast<std::uint16_t>(attributes));
 }
 
-int file_exists(const char* name) {
+int check_file_exists(const char* name) {
     int attributes = 0;
     return get_attributes(name, &attributes) == 0 ? 0 : -1;
 }

@@ -5,8 +5,9 @@
 
 namespace jex {
 
-// 0 when the file's attributes can be read, -1 otherwise.
-int file_exists(const char* name);
+// Like the other checks here a return code, not a truth value: 0 when the
+// file exists (its attributes can be read), -1 otherwise.
+int check_file_exists(const char* name);
 // 0 go ahead; -1 do not write. A read-only file asks "File is write
 // protected! Overwrite anyway? (y/n): " on `row`; yes makes it writable.
 int check_write_protect(const char* name, int row);

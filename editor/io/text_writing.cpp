@@ -125,11 +125,11 @@ int write_text(const char* name, const char* mode, pool_pos start, pool_pos end,
 }
 
 int write_file_text(const char* name, pool_pos start, pool_pos end, int kind) {
-    return write_text(name, modes.line_ending == 2 ? "wb" : "w", start, end, kind);
+    return write_text(name, modes.line_ending == line_ending_lf ? "wb" : "w", start, end, kind);
 }
 
 int append_file_text(const char* name, pool_pos start, pool_pos end, int kind) {
-    return write_text(name, modes.line_ending == 2 ? "ab" : "a", start, end, kind);
+    return write_text(name, modes.line_ending == line_ending_lf ? "ab" : "a", start, end, kind);
 }
 
 }  // namespace jex

@@ -2,14 +2,11 @@
 #include "editor/keys/read_key.h"
 #include "editor/keys/key_map.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/keystroke.h"
 
 namespace jex {
 
 namespace {
-
-constexpr std::uint8_t shift_keys = 0x03;
-constexpr std::uint8_t ctrl_key = 0x04;
-constexpr std::uint8_t num_lock = 0x20;
 
 constexpr int scan_esc = 0x01;
 constexpr int scan_backspace = 0x0E;
@@ -20,8 +17,8 @@ constexpr int scan_grey_plus = 0x4E;
 constexpr int scan_keypad_enter = 0xE0;
 
 int by_shift(std::uint8_t shift, int plain, int shifted, int ctrl) {
-    if (shift & shift_keys) return shifted;
-    if (shift & ctrl_key) return ctrl;
+    if (shift & plat::shift_either) return shifted;
+    if (shift & plat::shift_ctrl) return ctrl;
     return plain;
 }
 
@@ -57,12 +54,12 @@ int translate_keystroke(std::uint16_t bios_key, std::uint8_t shift) {
         if (code == 0x1A) code = key_eof_char;
     }
 
-    if (code >= 0x20 && !(shift & num_lock)) {
+    if (code >= 0x20 && !(shift & plat::shift_num_lock)) {
         if (s == scan_grey_minus) code = key_grey_minus;
         else if (s == scan_grey_plus) code = key_grey_plus;
     }
 
-    if (code > 0x100 && (shift & shift_keys)) {
+    if (code > 0x100 && (shift & plat::shift_either)) {
         if (code >= 0x178 && code <= 0x181) code += 0x36;       // Alt-1 ... Alt-0
         else if (code >= 0x173 && code <= 0x176) code += 0x37;  // Ctrl-Left ... Ctrl-PgDn
     }

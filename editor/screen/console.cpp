@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 
 namespace jex {
@@ -12,8 +13,21 @@ namespace {
 struct colour_set {
     std::uint8_t header, text, status, block, prompt, help, search, eof, cursor_line;
 };
-constexpr colour_set monochrome_colours{0x70, 0x07, 0x70, 0x70, 0x0F, 0x07, 0x07, 0x0F, 0x0F};
-constexpr colour_set colour_colours{0x4B, 0x07, 0x17, 0x71, 0x0F, 0x1A, 0x0E, 0x09, 0x0F};
+using namespace plat::pc_colours;
+
+constexpr std::uint8_t reverse = attr(black, light_grey);
+constexpr std::uint8_t normal = attr(light_grey, black);
+constexpr std::uint8_t bright = attr(white, black);
+
+constexpr colour_set monochrome_colours{
+    .header = reverse, .text = normal, .status = reverse, .block = reverse, .prompt = bright,
+    .help = normal, .search = normal, .eof = bright, .cursor_line = bright,
+};
+constexpr colour_set colour_colours{
+    .header = attr(light_cyan, red), .text = normal, .status = attr(light_grey, blue),
+    .block = attr(blue, light_grey), .prompt = bright, .help = attr(light_green, blue),
+    .search = attr(yellow, black), .eof = attr(light_blue, black), .cursor_line = bright,
+};
 
 }  // namespace
 
@@ -79,7 +93,7 @@ void restore_row(int row, const saved_row& buffer) {
     plat::mark_screen_changed();
 }
 
-void clear_screen() { plat::scroll_rect_up(0, 0, state.message_row + 1, 79, 0, 0x07); }
+void clear_screen() { plat::scroll_rect_up(0, 0, state.message_row + 1, 79, 0, normal); }
 
 void set_cursor(int col, int row) { plat::set_cursor_position(row, col); }
 

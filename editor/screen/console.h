@@ -5,12 +5,10 @@
 #pragma once
 #include <cstdint>
 
+#include "editor/editor_state.h"
 #include "platform/pc/text_screen.h"
 
 namespace jex {
-
-// Video adapters as the editor tells them apart.
-enum adapter_kind : int { adapter_mda = 0, adapter_cga = 1, adapter_ega = 2, adapter_vga = 3 };
 
 // Geometry, video memory, the colour set, the adapter and its cursor shapes,
 // and enhanced_keyboard; run once at start-up.

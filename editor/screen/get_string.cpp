@@ -109,7 +109,7 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
                 line.show_from(0);
                 break;
             case search_case:
-                state.search_case = state.search_case == 1 ? 2 : 1;
+                state.search_case = state.search_case == ignore_case ? match_case : ignore_case;
                 show_search_case();
                 break;
             default:

@@ -15,7 +15,7 @@ namespace jex {
 namespace {
 
 constexpr int eol_symbol = 0x11;
-constexpr std::uint8_t below_text_attr = 0x07;
+constexpr std::uint8_t below_text_attr = plat::attr(plat::light_grey, plat::black);
 
 // The screen columns of a line that are block cells: lo <= c <= hi.
 struct block_cells {

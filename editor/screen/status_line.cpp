@@ -52,7 +52,7 @@ void show_free_memory() {
 }
 
 void show_indent_mode() { status_text(modes.indent_mode ? "Indent" : "      ", 24); }
-void show_search_case() { status_text(state.search_case == 1 ? "Ignore" : "Match ", 32); }
+void show_search_case() { status_text(state.search_case == ignore_case ? "Ignore" : "Match ", 32); }
 
 void show_left_margin() {
     status_char(0xB5, 40);
@@ -75,7 +75,7 @@ void show_paragraph_margin() {
 }
 
 void show_word_wrap() { status_text(modes.word_wrap ? "WW" : "  ", 56); }
-void show_line_ending() { status_text(modes.line_ending == 1 ? "CRLF" : "LF  ", 60); }
+void show_line_ending() { status_text(modes.line_ending == line_ending_crlf ? "CRLF" : "LF  ", 60); }
 void show_trim() { status_char(modes.trim_trailing ? 'T' : ' ', 66); }
 void show_eof_mark() { status_char(modes.omit_eof_mark == 0 ? 'Z' : ' ', 77); }
 void show_cursor_sync() { status_char(modes.cursor_sync == 1 ? 'X' : ' ', 78); }

@@ -23,10 +23,14 @@ struct marker {
     int text_col = 0;
     int screen_col = 0;
     int first_col = 0;
-    int is_set = 0;
+    bool is_set = false;
 };
 
 struct window_info;
+
+// Block kinds of file_info::block_kind and range kinds of write_text.
+enum block_kind : int { no_block = 0, box_block = 1, line_block = 2, stream_block = 3 };
+using block_kinds = block_kind;
 
 struct file_info {
     pool_pos text_start = nullptr;  // first byte of the first line
@@ -36,7 +40,7 @@ struct file_info {
     int modified = 0;
     int redraw = 0;                 // 0 none, 1 current window, 2 other windows, 3 all
     std::string name;               // as typed or expanded, at full length
-    int block_kind = 0;             // 0 none, 1 box, 2 line, 3 stream
+    jex::block_kind block_kind = no_block;
     pool_pos block_begin_pos = nullptr;
     pool_pos block_end_pos = nullptr;
     int block_begin_col = 0;
@@ -62,7 +66,7 @@ struct window_info {
     int top_row = 0;                // first text row; the header is on top_row - 1
     int bottom_row = 0;             // last text row; this window's messages go here
     int page_lines = 0;
-    int visible = 0;
+    bool visible = false;
     int letter = 0;
     window_info* next = nullptr;
     window_info* prev = nullptr;
@@ -70,9 +74,6 @@ struct window_info {
 
 // A command routine: takes the current window, returns nothing.
 using command_routine = void (*)(window_info*);
-
-// Block kinds of file_info::block_kind and range kinds of write_text.
-enum block_kinds : int { no_block = 0, box_block = 1, line_block = 2, stream_block = 3 };
 
 // Values of file_info::redraw.
 enum redraw_request : int {

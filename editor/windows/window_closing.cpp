@@ -4,6 +4,7 @@
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/position_repair.h"
+#include "editor/text/record_links.h"
 #include "editor/screen/status_line.h"
 #include "editor/text/text_pool.h"
 #include "editor/screen/window_header.h"
@@ -13,12 +14,7 @@ namespace jex {
 namespace {
 
 void unlink_window(window_info* w) {
-    if (w->prev)
-        w->prev->next = w->next;
-    else
-        state.window_list = w->next;
-    if (w->next) w->next->prev = w->prev;
-    w->next = w->prev = nullptr;
+    unlink_record(w, state.window_list);
     if (!state.window_list) state.quit_requested = 1;
 }
 

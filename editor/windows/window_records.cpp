@@ -2,6 +2,7 @@
 
 #include "editor/files/cut_short_files.h"
 #include "editor/text/record_allocation.h"
+#include "editor/text/record_links.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/text/text_pool.h"
@@ -24,18 +25,9 @@ int new_window_record(int header_row, int bottom_row, file_info* f) {
     w->cursor_row = header_row + 1;
     w->bottom_row = bottom_row;
     set_page_lines(w);
-    if (window_info* c = state.current_window) {
-        w->prev = c;
-        w->next = c->next;
-        if (c->next) c->next->prev = w;
-        c->next = w;
-    } else {
-        // An empty list, or (never expected) a list without a current window:
-        // the new window goes first.
-        w->next = state.window_list;
-        if (state.window_list) state.window_list->prev = w;
-        state.window_list = w;
-    }
+    // With no current window (an empty list, or a list without one, which is
+    // never expected) the new window goes first.
+    link_record_after(w, state.current_window, state.window_list);
     ++f->window_count;
     ++state.window_count;
     f->redraw |= redraw_current;
@@ -59,11 +51,7 @@ window_info* window_below(int bottom_row) {
 }
 
 void release_file_record(file_info* f) {
-    if (f->prev)
-        f->prev->next = f->next;
-    else
-        state.file_list = f->next;
-    if (f->next) f->next->prev = f->prev;
+    unlink_record(f, state.file_list);
     forget_cut_short(f);
     delete f;
     --state.file_count;

@@ -12,10 +12,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace fenk {
-
-#endif
 
 // The settings of one conversion, decoded once.
 struct column_range {

@@ -2,6 +2,7 @@
 
 #include "formatter/fenk_exit.h"
 #include "formatter/fenk_globals.h"
+#include "platform/pc/colours.h"
 #include "platform/terminal/frame.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -10,7 +11,12 @@
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
+
+constexpr kit::rect failure_window{10, 5, 12, 75};
+constexpr kit::rect not_found_window{10, 25, 12, 55};
 
 void to_standard_error(std::string_view text, bool add_line_end) {
     plat::write_fully(2, text.data(), text.size());
@@ -26,7 +32,7 @@ void write_at_cursor(std::string_view text) {
     auto next_row = [&] {
         col = 0;
         if (++row >= plat::screen_rows) {
-            plat::scroll_rect_up(0, 0, plat::screen_rows - 1, plat::screen_cols - 1, 1, 0x07);
+            plat::scroll_rect_up(0, 0, plat::screen_rows - 1, plat::screen_cols - 1, 1, attr(light_grey, black));
             row = plat::screen_rows - 1;
         }
     };
@@ -58,7 +64,7 @@ void show_failure_window(std::string_view text) {
         to_standard_error(text, true);
         return;
     }
-    kit::open_window(10, 5, 12, 75, 0, 0x4E, 0x4E);
+    kit::open_window(failure_window, 0, attr(yellow, red), attr(yellow, red));
     kit::print_text(text);
     plat::read_keystroke();
     kit::close_window();
@@ -71,7 +77,7 @@ void show_listing_not_found(const std::string& name) {
         to_standard_error(text, true);
         return;
     }
-    kit::open_window(10, 25, 12, 55, 0, 0x4E, 0x4F);
+    kit::open_window(not_found_window, 0, attr(yellow, red), attr(white, red));
     kit::print_text(text);
     plat::read_keystroke();
     fenk_exit();

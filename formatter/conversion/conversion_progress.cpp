@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/pc/colours.h"
 #include "platform/terminal/frame.h"
 #include "platform/window_kit/windows.h"
 
@@ -9,8 +10,8 @@ namespace fenk {
 
 namespace {
 
-constexpr char number_attr = 0x34;
-constexpr char text_attr = 0x0D;
+constexpr char number_attr = plat::attr(plat::red, plat::cyan);
+constexpr char text_attr = plat::attr(plat::light_magenta, plat::black);
 
 std::string counter_text(const char* label, std::int64_t counter) {
     std::string text = label;

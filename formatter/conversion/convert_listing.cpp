@@ -18,8 +18,7 @@ namespace fenk {
 
 namespace {
 
-constexpr std::int64_t failed = -1;
-bool conversion_failed = false;
+constexpr conversion_result failed{};
 
 void report(pass_status status) {
     switch (status) {
@@ -51,10 +50,7 @@ bool refused(output_clash clash) {
 
 }  // namespace
 
-bool last_conversion_failed() { return conversion_failed; }
-
-std::int64_t convert_listing(const std::string& listing_name) {
-    conversion_failed = true;  // until the end is reached
+conversion_result convert_listing(const std::string& listing_name) {
     const run_settings& settings = session_defaults;
     std::string name = with_dot(listing_name);
 
@@ -131,8 +127,7 @@ std::int64_t convert_listing(const std::string& listing_name) {
     adesc.reset();
     ::unlink(amain_name);
     ::unlink(adesc_name);
-    conversion_failed = false;
-    return static_cast<std::int64_t>(entries) + settings.header_bias;
+    return {static_cast<std::int64_t>(entries) + settings.header_bias, false};
 }
 
 }  // namespace fenk

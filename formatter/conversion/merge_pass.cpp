@@ -184,6 +184,19 @@ pass_status mapped_merge::walk() {
             reload();
         }
     };
+    // Puts an entry line of n bytes without its deleted columns. `overread`:
+    // the line may be read past its end.
+    auto put_entry = [&](const char* line, std::size_t n, kept_columns kept, bool overread) {
+        if (overread && room(n)) {
+            text_file_writer::copy_over(o, line, kept.head);
+            o += kept.head;
+            text_file_writer::copy_over(o, line + kept.tail, n - kept.tail);
+            o += n - kept.tail;
+        } else {
+            put(line, kept.head, false);
+            put(line + kept.tail, n - kept.tail, false);
+        }
+    };
     // Puts (when `keep`) the next line of adesc; false when there is none.
     auto next_text = [&](bool keep) {
         if (dp >= d_size) return false;
@@ -253,11 +266,7 @@ pass_status mapped_merge::walk() {
                 ++counter;
                 std::memcpy(o, "\r\n", 2);
                 o += 2;
-                kept_columns kept = kept_parts(columns, line, n, n + 1, true);
-                text_file_writer::copy_over(o, line, kept.head);
-                o += kept.head;
-                text_file_writer::copy_over(o, line + kept.tail, n - kept.tail);
-                o += n - kept.tail;
+                put_entry(line, n, kept_parts(columns, line, n, n + 1, true), true);
                 ap = lf + 1;
                 while (owner == counter) {
                     for (; owned > 0; --owned) {
@@ -312,16 +321,7 @@ pass_status mapped_merge::walk() {
             if (keep) {
                 const char* line = a + ap;
                 bool overread = end + text_file_writer::overread <= a_readable;
-                kept_columns kept = kept_parts(columns, line, n, n + (lf == none ? 0 : 1), overread);
-                if (overread && room(n)) {
-                    text_file_writer::copy_over(o, line, kept.head);
-                    o += kept.head;
-                    text_file_writer::copy_over(o, line + kept.tail, n - kept.tail);
-                    o += n - kept.tail;
-                } else {
-                    put(line, kept.head, false);
-                    put(line + kept.tail, n - kept.tail, false);
-                }
+                put_entry(line, n, kept_parts(columns, line, n, n + (lf == none ? 0 : 1), overread), overread);
             }
             ap = lf == none ? a_size : lf + 1;
         }

@@ -5,31 +5,35 @@
 #include "formatter/screens/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
 #include "platform/window_kit/text_output.h"
+#include "platform/pc/colours.h"
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
-// A button at rows 2-4 from column `left`, its word at row 3 one column in.
-void press_button(int left, const char* word, int rest_colour) {
-    draw_3d_box(2, left, 4, left + 5, 8, 15, 3, 0);
+// A button of the main screen, its word on its middle row one column in.
+void press_button(box_place button, const char* word, int rest_colour) {
+    const int row = button.top + 1, left = button.left;
+    draw_3d_box(button, dark_grey, white, cyan, single_line);
     int background = kit::text_background();
-    kit::set_text_background(3);
-    kit::set_text_colour(8);
-    kit::write_text(3, left + 1, word);
+    kit::set_text_background(cyan);
+    kit::set_text_colour(dark_grey);
+    kit::write_text(row, left + 1, word);
     fenk_pause(200);
-    draw_3d_box(2, left, 4, left + 5, 15, 8, 3, 1);
-    kit::set_text_background(3);
-    kit::set_text_colour(12);
-    kit::write_text(3, left + 1, std::string_view(word, 1));
+    draw_3d_box(button, white, dark_grey, cyan, double_line);
+    kit::set_text_background(cyan);
+    kit::set_text_colour(light_red);
+    kit::write_text(row, left + 1, std::string_view(word, 1));
     kit::set_text_colour(rest_colour);
-    kit::write_text(3, left + 2, word + 1);
+    kit::write_text(row, left + 2, word + 1);
     kit::set_text_background(background);
 }
 
 }  // namespace
 
-void press_help_button() { press_button(3, "Help", 15); }
-void press_disk_button() { press_button(9, "Disk", 14); }
+void press_help_button() { press_button(help_button, "Help", white); }
+void press_disk_button() { press_button(disk_button, "Disk", yellow); }
 
 }  // namespace fenk

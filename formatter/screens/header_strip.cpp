@@ -10,6 +10,7 @@
 #include "platform/dos/paths.h"
 #include "platform/pc/keystroke.h"
 #include "platform/pc/clock.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
 #include "platform/pc/text_screen.h"
@@ -20,8 +21,11 @@
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
+constexpr kit::rect ready_window{5, 51, 7, 76};
 constexpr int marker_col = 44;
 constexpr int first_m = 2;
 constexpr int last_m = 20;
@@ -46,76 +50,77 @@ struct strip_screen {
     int header_lines() const { return entry_lines_above(preview, m - 2); }
 
     void build() {
-        kit::open_window(0, 0, 24, 79, 0, 0x3F, 0x3F);
+        kit::open_window(whole_screen, 0, attr(white, cyan), attr(white, cyan));
         kit::print(" \033A%c          HEADER-STRIP OPTION: [\033A%c%c\033A%c] to Select - [Return] to Process.         "
                    "\033A%c",
-                   0x31, 0x34, 18, 0x31, 0x0E);
-        kit::print("\n\033A%c 0123456789-123456789=123456789\360123456789\033A%c", 0x3A, 0x3E);
+                   attr(blue, cyan), attr(red, cyan), 18, attr(blue, cyan), attr(yellow, black));
+        kit::print("\n\033A%c 0123456789-123456789=123456789\360123456789\033A%c", attr(light_green, cyan),
+                   attr(yellow, cyan));
 
         kit::set_text_area(4, 3, 23, 42);
         kit::set_line_wrap(false);
-        kit::set_text_colour(9);
-        kit::set_text_background(7);
+        kit::set_text_colour(light_blue);
+        kit::set_text_background(light_grey);
         for (int row = 1; row <= 20; ++row) kit::write_text(row, 1, std::string(40, ' '));
         for (std::size_t i = 0; i < preview.lines.size(); ++i)
             kit::write_text(static_cast<int>(i) + 1, 1, preview.lines[i]);
         kit::set_text_area(1, 1, plat::screen_rows, plat::screen_cols);
         kit::hide_cursor();
 
-        kit::set_text_background(3);
-        write_in(14, 4, marker_col, top_text);
-        write_in(14, 5, 64, "\263");
-        write_in(12, 4, marker_col, marker_text);
-        for (int row = 5; row <= 23; ++row) write_in(12, row, marker_col, "\333");
+        kit::set_text_background(cyan);
+        write_in(yellow, 4, marker_col, top_text);
+        write_in(yellow, 5, 64, "\263");
+        write_in(light_red, 4, marker_col, marker_text);
+        for (int row = 5; row <= 23; ++row) write_in(light_red, row, marker_col, "\333");
 
         draw_button(69, 71, false);
         draw_button(72, 74, false);
         draw_button(75, 78, false);
-        kit::set_text_background(3);
-        write_in(9, 4, 70, "\036");
-        write_in(9, 4, 73, "\037");
-        write_in(9, 4, 76, "OK");
+        kit::set_text_background(cyan);
+        write_in(light_blue, 4, 70, "\036");
+        write_in(light_blue, 4, 73, "\037");
+        write_in(light_blue, 4, 76, "OK");
 
-        kit::open_window(5, 51, 7, 76, 0, 0x39, 0x3C);
+        kit::open_window(ready_window, 0, attr(light_blue, cyan), attr(light_red, cyan));
         kit::print("\033L          READY!\033L");
 
-        for (int top = 6; top <= 18; top += 3) draw_3d_box(top, 52, top + 2, 77, 8, 15, 3, 0);
+        for (int top = 6; top <= 18; top += 3) draw_3d_box({top, 52, top + 2, 77}, dark_grey, white, cyan, single_line);
         kit::mouse_show();
         kit::mouse_move(22, 58);
     }
 
     static void draw_button(int left, int right, bool pressed) {
-        if (pressed) draw_3d_box(3, left, 5, right, 8, 15, 3, 0);
-        else draw_3d_box(3, left, 5, right, 15, 8, 3, 1);
+        if (pressed) draw_3d_box({3, left, 5, right}, dark_grey, white, cyan, single_line);
+        else draw_3d_box({3, left, 5, right}, white, dark_grey, cyan, double_line);
     }
 
     void up() {
-        kit::set_text_background(3);
+        kit::set_text_background(cyan);
         if (m < 3) m = 3;
         --m;
-        if (m > 1) write_in(12, m + 2, marker_col, marker_text);
-        if (m == 3) write_in(14, 4, marker_col, top_text);
-        if (m > 3) write_in(14, m + 1, marker_col, trail_text);
-        write_in(12, m + 3, marker_col, empty_text);
+        if (m > 1) write_in(light_red, m + 2, marker_col, marker_text);
+        if (m == 3) write_in(yellow, 4, marker_col, top_text);
+        if (m > 3) write_in(yellow, m + 1, marker_col, trail_text);
+        write_in(light_red, m + 3, marker_col, empty_text);
     }
 
     void down() {
-        kit::set_text_background(3);
+        kit::set_text_background(cyan);
         m = std::min(m + 1, last_m);
-        if (m == 3) write_in(14, 4, marker_col, top_text);
-        if (m > 3) write_in(14, m + 1, marker_col, trail_text);
-        write_in(12, m + 2, marker_col, marker_text);
-        write_in(12, m + 3, marker_col, empty_text);
+        if (m == 3) write_in(yellow, 4, marker_col, top_text);
+        if (m > 3) write_in(yellow, m + 1, marker_col, trail_text);
+        write_in(light_red, m + 2, marker_col, marker_text);
+        write_in(light_red, m + 3, marker_col, empty_text);
     }
 
     void panels() {
-        kit::set_text_background(3);
-        write_in(14, 7, panel_col, kit::format("Reading Line  :+[%d]  ", m - 1));
-        write_in(14, 10, panel_col, kit::format("Header Bias   :-[%d]  ", header_lines()));
-        write_in(14, 13, panel_col, kit::format("Start position:+[%d]  ", session_defaults.Delete_Start));
-        write_in(14, 16, panel_col, kit::format("Deletion count:+[%d]  ", session_defaults.Delete_Count));
+        kit::set_text_background(cyan);
+        write_in(yellow, 7, panel_col, kit::format("Reading Line  :+[%d]  ", m - 1));
+        write_in(yellow, 10, panel_col, kit::format("Header Bias   :-[%d]  ", header_lines()));
+        write_in(yellow, 13, panel_col, kit::format("Start position:+[%d]  ", session_defaults.Delete_Start));
+        write_in(yellow, 16, panel_col, kit::format("Deletion count:+[%d]  ", session_defaults.Delete_Count));
         std::string name = file_name.substr(0, file_name_room);
-        write_in(5, 19, panel_col, "File: " + name);
+        write_in(magenta, 19, panel_col, "File: " + name);
     }
 
     // Holding the left button on an arrow steps the marker every 200 ms.

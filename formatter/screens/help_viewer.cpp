@@ -5,6 +5,7 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keystroke.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -14,8 +15,11 @@
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
+constexpr kit::rect help_window{6, 4, 20, 75};
 constexpr int text_rows = 13;
 constexpr int bar_col = 76;  // 1-based: the window's right border
 constexpr int track_top = 9;
@@ -23,7 +27,7 @@ constexpr int track_bottom = 19;
 constexpr std::uint8_t track_char = 178;
 
 void put(int row, int col, std::uint8_t ch, int colour, int background) {
-    plat::put_cell(row - 1, col - 1, ch, static_cast<std::uint8_t>((background & 7) << 4 | (colour & 0x0F)));
+    plat::put_cell(row - 1, col - 1, ch, attr(colour & 0x0F, background & 7));
 }
 
 struct help_view {
@@ -34,12 +38,12 @@ struct help_view {
     const std::string& line(int i) const { return state.help_table[static_cast<std::size_t>(i)]; }
 
     void thumb(int p) const {
-        for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, 9, 7);
+        for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, light_blue, light_grey);
         int row = N > 0 ? track_top + 10 * p / N : track_top;
         if (p == N) row = track_bottom;
         if (p == text_rows) row = track_top;
         if (row > track_bottom) row = track_bottom;
-        put(row, bar_col, track_char, 10, 7);
+        put(row, bar_col, track_char, light_green, light_grey);
     }
 
     void back() {
@@ -68,18 +72,18 @@ void help_viewer() {
     press_help_button();
     kit::set_text_colour(colour);
 
-    kit::open_window(6, 4, 20, 75, 0, 0x79, 0x7E);
-    kit::add_shadow(7);
+    kit::open_window(help_window, 0, attr(light_blue, light_grey), attr(yellow, light_grey));
+    kit::add_shadow(attr(light_grey, black));
 
     help_view v;
     v.N = static_cast<int>(state.help_table.size());
-    for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, 9, 7);
-    put(8, bar_col, 24, 9, 0);
-    put(20, bar_col, 25, 9, 0);
+    for (int r = track_top; r <= track_bottom; ++r) put(r, bar_col, track_char, light_blue, light_grey);
+    put(8, bar_col, 24, light_blue, black);
+    put(20, bar_col, 25, light_blue, black);
 
     kit::set_text_area(8, 6, 20, 75);
-    kit::set_text_colour(8);
-    kit::set_text_background(7);
+    kit::set_text_colour(dark_grey);
+    kit::set_text_background(light_grey);
     kit::set_line_wrap(false);
 
     // A start line past the end of a short help text shows it from the top.

@@ -6,10 +6,13 @@
 #include "formatter/screens/three_d_box.h"
 #include "formatter/screens/usage_text.h"
 #include "platform/pc/mouse.h"
+#include "platform/pc/colours.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
+
+using namespace plat::pc_colours;
 
 bool set_up_screen() {
     state.saved_screen = kit::save_screen();
@@ -20,8 +23,8 @@ bool set_up_screen() {
 }
 
 void draw_drive_indicator() {
-    kit::set_text_colour(1);
-    kit::set_text_background(7);
+    kit::set_text_colour(blue);
+    kit::set_text_background(light_grey);
     std::string text;
     text += static_cast<char>(16);
     text += state.drive_indicator;
@@ -45,24 +48,24 @@ std::string rule(int lead, int line, int trail) {
 }  // namespace
 
 void draw_main_screen() {
-    kit::open_window(0, 0, 24, 79, 0, 0x39, 0x32);
+    kit::open_window(whole_screen, 0, attr(light_blue, cyan), attr(green, cyan));
 
-    draw_3d_box(2, 16, 5, 65, 8, 15, 3, 0);  // title panel
-    draw_3d_box(6, 4, 24, 77, 8, 15, 3, 0);  // text panel
-    draw_3d_box(2, 3, 4, 8, 15, 8, 3, 1);    // Help button
-    draw_3d_box(2, 9, 4, 14, 15, 8, 3, 1);   // Disk button
+    draw_3d_box(title_panel, dark_grey, white, cyan, single_line);
+    draw_3d_box(text_panel, dark_grey, white, cyan, single_line);
+    draw_3d_box(help_button, white, dark_grey, cyan, double_line);
+    draw_3d_box(disk_button, white, dark_grey, cyan, double_line);
 
-    kit::set_text_background(3);
-    write_in(12, 3, 4, "H");
-    write_in(14, 3, 5, "elp");
-    write_in(12, 3, 10, "D");
-    write_in(14, 3, 11, "isk");
+    kit::set_text_background(cyan);
+    write_in(light_red, 3, 4, "H");
+    write_in(yellow, 3, 5, "elp");
+    write_in(light_red, 3, 10, "D");
+    write_in(yellow, 3, 11, "isk");
 
     draw_drive_indicator();
 
     kit::set_window_cursor(1, 16);
-    kit::print("\033A%c    FENK V2.14  BBS CD-DIRECTORY FORMATTER\n", 0x38);
-    kit::print("\033A%c", 0x3A);
+    kit::print("\033A%c    FENK V2.14  BBS CD-DIRECTORY FORMATTER\n", attr(dark_grey, cyan));
+    kit::print("\033A%c", attr(light_green, cyan));
 
     kit::set_window_cursor(5, 3);
     kit::print_text(rule(24, 24, 12));

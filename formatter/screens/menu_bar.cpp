@@ -7,6 +7,7 @@
 #include "formatter/screens/help_viewer.h"
 #include "formatter/screens/run_command.h"
 #include "formatter/screens/settings_menu.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keystroke.h"
 #include "platform/window_kit/hot_keys.h"
 #include "platform/window_kit/kit_input.h"
@@ -16,11 +17,15 @@
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
+constexpr box_place menu_bar_box{2, 70, 7, 77};
+
 void open_menu_bar() {
-    draw_3d_box(2, 70, 7, 77, 8, 15, 6, 0);
-    kit::add_shadow(7);
+    draw_3d_box(menu_bar_box, dark_grey, white, brown, single_line);
+    kit::add_shadow(attr(light_grey, black));
 }
 
 void exit_item() { fenk_exit(); }
@@ -46,12 +51,12 @@ void run_menu_bar() {
     set_menu_hot_keys();
     kit::set_idle_hook(mouse_button_check);
     kit::set_esc_allowed(false);
-    kit::menu_begin(1, 69, 6, 76, 0, 0x69, 0x6E, open_menu_bar);
+    kit::menu_begin(1, 69, 6, 76, 0, attr(light_blue, brown), attr(yellow, brown), open_menu_bar);
     kit::menu_item(0, 0, " Exit ", 'E', 20, 0, exit_item, 0, 0);
     kit::menu_item(1, 0, " Menu ", 'M', 21, 0, settings_menu, 0, 0);
     kit::menu_item(2, 0, " Run: ", 'R', 22, 0, run_command, 0, 0);
     kit::menu_item(3, 0, " ediT ", 'T', 23, 0, editor_launch, 0, 0);
-    kit::menu_end(21, kit::menu_vertical, 0, 1, 0x3E, 0x3F, 7, 0x71);
+    kit::menu_end(21, kit::menu_vertical, 0, 1, attr(yellow, cyan), attr(white, cyan), attr(light_grey, black), attr(blue, light_grey));
     kit::menu_run();  // Esc is not allowed here: only Exit leaves
     fenk_exit();      // (the menu window could not be opened)
 }

@@ -8,6 +8,7 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/header_strip.h"
 #include "formatter/screens/menu_bar.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keystroke.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -18,7 +19,11 @@
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
+
+constexpr kit::rect picker_window{8, 20, 16, 60};
 
 void back_to_menu_bar() {
     set_menu_hot_keys();
@@ -43,10 +48,10 @@ void run_command() {
     kit::set_esc_allowed(true);
     kit::remove_all_hot_keys();
 
-    kit::open_window(8, 20, 16, 60, 0, 0x69, 0x6B);
-    kit::add_shadow(7);
+    kit::open_window(picker_window, 0, attr(light_blue, brown), attr(light_cyan, brown));
+    kit::add_shadow(attr(light_grey, black));
     kit::mouse_vertical_range(5, plat::screen_rows - 1);
-    std::string chosen = kit::file_picker(8, 20, 16, 60, 0, 0x69, 0x6B, 0x1C, 1, state.pick_spec, nullptr);
+    std::string chosen = kit::file_picker(picker_window.top, picker_window.left, picker_window.bottom, picker_window.right, 0, attr(light_blue, brown), attr(light_cyan, brown), attr(light_red, blue), 1, state.pick_spec, nullptr);
     bool picked = !chosen.empty();
     state.current_listing = chosen;
     kit::close_window();
@@ -63,12 +68,12 @@ void run_command() {
     }
 
     open_processing_windows(state.current_listing);
-    std::int64_t count = convert_listing(state.current_listing);
+    conversion_result result = convert_listing(state.current_listing);
     kit::close_window();
     kit::close_window();
     // The result shows Write_Mask in upper case; the mask itself keeps its
     // case, since it names the files of later conversions.
-    show_result_window(state.current_listing, count);
+    show_result_window(state.current_listing, result);
 
     kit::set_esc_allowed(true);
     kit::mouse_show();

@@ -6,14 +6,19 @@
 #include "formatter/start_up.h"
 #include "formatter/conversion/text_helpers.h"
 #include "formatter/screens/text_input.h"
+#include "platform/pc/colours.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
 
+using namespace plat::pc_colours;
+
 namespace {
 
+constexpr kit::rect mask_prompt_window{9, 24, 11, 53};
+constexpr kit::rect path_prompt_window{9, 20, 11, 57};
 constexpr int value_col = 46;
 constexpr int path_field = 18;  // from column 46 to the panel's right border
 const char cursor_text[] = "\263";
@@ -24,8 +29,8 @@ std::string padded(std::string s, std::size_t width) {
 }
 
 void write_value(int row, const std::string& text) {
-    kit::set_text_colour(14);
-    kit::set_text_background(7);
+    kit::set_text_colour(yellow);
+    kit::set_text_background(light_grey);
     kit::write_text(row, value_col, text);
 }
 
@@ -36,20 +41,20 @@ const char* on_off(int flag) { return flag ? "ON " : "OFF"; }
 // on a case-sensitive file system an upper-cased path names another directory.
 void write_path_value() {
     std::string shown = kit::fit_keeping_the_end(upper_case(session_defaults.Write_Path), std::size_t{path_field});
-    kit::set_text_colour(1);
-    kit::set_text_background(3);
+    kit::set_text_colour(blue);
+    kit::set_text_background(cyan);
     kit::write_text(17, value_col, std::string(15, ' '));
     kit::write_text(17, value_col, padded(shown, path_field));
-    kit::set_text_colour(14);
-    kit::set_text_background(7);
+    kit::set_text_colour(yellow);
+    kit::set_text_background(light_grey);
 }
 
 // The mask prompt window; returns what was typed (empty: nothing changes).
 std::string ask_mask() {
-    kit::open_window(9, 24, 11, 53, 0, 9, 2);
-    kit::add_shadow(7);
-    kit::print(" \033A%cEnter new Mask:   *.", 14);
-    return text_input(3, 11, 47, cursor_text, 14);
+    kit::open_window(mask_prompt_window, 0, attr(light_blue, black), attr(green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::print(" \033A%cEnter new Mask:   *.", attr(yellow, black));
+    return text_input(3, 11, 47, cursor_text, yellow);
 }
 
 }  // namespace
@@ -115,10 +120,10 @@ void toggle_no_delete() {
 }
 
 void enter_write_path() {
-    kit::open_window(9, 20, 11, 57, 0, 9, 2);
-    kit::add_shadow(7);
-    kit::print(" \033A%cEnter new Path:", 14);
-    std::string typed = text_input(15, 11, 38, cursor_text, 14);
+    kit::open_window(path_prompt_window, 0, attr(light_blue, black), attr(green, black));
+    kit::add_shadow(attr(light_grey, black));
+    kit::print(" \033A%cEnter new Path:", attr(yellow, black));
+    std::string typed = text_input(15, 11, 38, cursor_text, yellow);
     if (typed.size() > 2) session_defaults.Write_Path = typed;
     kit::close_window();
     write_path_value();

@@ -3,11 +3,14 @@
 #include <cstdint>
 
 #include "formatter/screens/fenk_pause.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
 #include "platform/window_kit/text_output.h"
 
 namespace fenk {
+
+using namespace plat::pc_colours;
 
 namespace {
 
@@ -33,7 +36,7 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
     int old_colour = kit::text_colour();
     int old_background = kit::text_background();
     std::uint16_t old_shape = plat::screen().cursor_shape;
-    kit::set_text_background(0);
+    kit::set_text_background(black);
     plat::set_cursor_shape(plat::cursor_shape_hidden);
     kit::set_text_colour(colour);
 

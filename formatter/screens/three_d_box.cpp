@@ -29,4 +29,8 @@ void draw_3d_box(int top, int left, int bottom, int right, int light, int dark, 
     kit::set_text_background(old_background);
 }
 
+void draw_3d_box(box_place at, int light, int dark, int background, int style) {
+    draw_3d_box(at.top, at.left, at.bottom, at.right, light, dark, background, style);
+}
+
 }  // namespace fenk

@@ -1,11 +1,16 @@
 // FENK's raised and pressed frames, drawn with the text output routines.
 #pragma once
+#include "formatter/screens/screen_places.h"
 
 namespace fenk {
 
-// 1-based screen coordinates; the top and left edges take colour `light`, the
-// right and bottom edges `dark`; style 0 single line, 1 double line. The
-// background colour in force before the call is restored afterwards.
+enum box_style : int { single_line = 0, double_line = 1 };
+
+// The top and left edges take colour `light`, the right and bottom edges
+// `dark`. The background colour in force before the call is restored
+// afterwards.
+void draw_3d_box(box_place at, int light, int dark, int background, int style);
+// The same with the place given as 1-based top, left, bottom, right.
 void draw_3d_box(int top, int left, int bottom, int right, int light, int dark, int background, int style);
 
 }  // namespace fenk

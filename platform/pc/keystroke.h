@@ -15,6 +15,7 @@ enum shift_bit : std::uint8_t {
     shift_num_lock = 0x20,
     shift_caps_lock = 0x40,
     shift_insert = 0x80,
+    shift_either = shift_right | shift_left,  // either Shift key held
 };
 
 struct keystroke {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/terminal/frame.h"
+#include "platform/pc/colours.h"
 #include "platform/pc/text_screen.h"
 
 namespace kit {
@@ -19,7 +20,7 @@ struct text_output_state {
 text_output_state out;
 
 std::uint8_t current_attr() {
-    int a = ((out.background & 7) << 4) | (out.colour & 0x0F);
+    int a = plat::attr(out.colour & 0x0F, out.background & 7);
     if (out.colour & 16) a |= 0x80;
     return static_cast<std::uint8_t>(a);
 }
@@ -66,12 +67,12 @@ void set_text_area(int top, int left, int bottom, int right) {
 
 void scroll_text_area_up(int lines) {
     plat::scroll_rect_up(out.top - 1, out.left - 1, out.bottom - 1, out.right - 1, lines,
-                         static_cast<std::uint8_t>((out.background & 7) << 4 | (out.colour & 0x0F)));
+                         plat::attr(out.colour & 0x0F, out.background & 7));
 }
 
 void scroll_text_area_down(int lines) {
     plat::scroll_rect_down(out.top - 1, out.left - 1, out.bottom - 1, out.right - 1, lines,
-                           static_cast<std::uint8_t>((out.background & 7) << 4 | (out.colour & 0x0F)));
+                           plat::attr(out.colour & 0x0F, out.background & 7));
 }
 
 void set_line_wrap(bool on) { out.wrap = on; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/pc/clock.h"
+#include "platform/pc/colours.h"
 #include "platform/terminal/frame.h"
 #include "platform/window_kit/box_chars.h"
 #include "platform/window_kit/format.h"
@@ -237,7 +238,7 @@ void clear_window(int attr) {
 
 int window_attr() {
     kit_window* w = active();
-    return w ? w->attr : 0x07;
+    return w ? w->attr : plat::attr(plat::light_grey, plat::black);
 }
 
 rect active_inside() {

@@ -36,6 +36,11 @@ struct rect {
 };
 rect active_inside();
 
+// open_window with its place (border included) given as a rectangle.
+inline int open_window(const rect& at, int border_type, int border_attr, int window_attr) {
+    return open_window(at.top, at.left, at.bottom, at.right, border_type, border_attr, window_attr);
+}
+
 void hide_cursor();
 void show_cursor();
 

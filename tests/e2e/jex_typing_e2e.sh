@@ -5,7 +5,6 @@
 # must be exactly what was typed, with CR LF line ends.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
 work="$E2E_DIR/work"
 mkdir -p "$work"
 

@@ -7,6 +7,7 @@
 #include "editor/command_table.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/keys/key_codes.h"
 #include "editor/main_loop.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
@@ -69,7 +70,7 @@ TEST_F(main_loop_test, unmapped_keys_do_nothing_and_a_key_clears_the_search_indi
     std::string before = cells(1, 0, 80);
     keys_.keys("Alt-R Ctrl-Shift-6");
     run();
-    EXPECT_EQ(state.key, 0x1D6);
+    EXPECT_EQ(state.key, key_ctrl_char_base + 0x1E);  // Ctrl-^
     EXPECT_EQ(state.command, 0);
     EXPECT_EQ(cells(1, 0, 80), before);
     EXPECT_EQ(state.indicator_shown, 0);

@@ -54,7 +54,7 @@ protected:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         try {
-            return fenk_main(static_cast<int>(argv.size()), argv.data(), nullptr, nullptr);
+            return fenk_main(static_cast<int>(argv.size()), argv.data(), nullptr);
         } catch (const plat::program_ended& e) {
             return e.status;
         } catch (const plat::script_used_up&) {

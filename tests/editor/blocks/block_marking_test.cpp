@@ -18,7 +18,7 @@ namespace {
 using namespace jex;
 
 struct block_marks {
-    int kind;
+    block_kind kind;
     long begin_line;
     int begin_col;
     long end_line;
@@ -69,26 +69,26 @@ TEST_P(block_marking, marks_end_where_the_commands_put_them) {
 INSTANTIATE_TEST_SUITE_P(
     table, block_marking,
     ::testing::Values(
-        marking_case{"box_twice_in_one_place", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 5, 10}}, {1, 5, 10, 5, 10}},
-        marking_case{"stream_twice_in_one_place", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 10}}, {3, 5, 10, 5, 10}},
-        marking_case{"line_once", {{cmd::mark_line_block, 4, 7}}, {2, 4, 7, 4, 7}},
-        marking_case{"box_from_below", {{cmd::mark_box_block, 2, 3}, {cmd::mark_box_block, 6, 9}}, {1, 2, 3, 6, 9}},
-        marking_case{"box_from_below_left", {{cmd::mark_box_block, 2, 9}, {cmd::mark_box_block, 6, 3}}, {1, 2, 3, 6, 9}},
-        marking_case{"box_from_above_left", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 4}}, {1, 3, 4, 5, 10}},
-        marking_case{"box_from_above_right", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 20}}, {1, 3, 10, 5, 20}},
-        marking_case{"line_from_above", {{cmd::mark_line_block, 8, 0}, {cmd::mark_line_block, 2, 5}}, {2, 2, 0, 8, 5}},
-        marking_case{"stream_over_lines_keeps_columns", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 8, 3}}, {3, 5, 10, 8, 3}},
+        marking_case{"box_twice_in_one_place", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 5, 10}}, {.kind = box_block, .begin_line = 5, .begin_col = 10, .end_line = 5, .end_col = 10}},
+        marking_case{"stream_twice_in_one_place", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 10}}, {.kind = stream_block, .begin_line = 5, .begin_col = 10, .end_line = 5, .end_col = 10}},
+        marking_case{"line_once", {{cmd::mark_line_block, 4, 7}}, {.kind = line_block, .begin_line = 4, .begin_col = 7, .end_line = 4, .end_col = 7}},
+        marking_case{"box_from_below", {{cmd::mark_box_block, 2, 3}, {cmd::mark_box_block, 6, 9}}, {.kind = box_block, .begin_line = 2, .begin_col = 3, .end_line = 6, .end_col = 9}},
+        marking_case{"box_from_below_left", {{cmd::mark_box_block, 2, 9}, {cmd::mark_box_block, 6, 3}}, {.kind = box_block, .begin_line = 2, .begin_col = 3, .end_line = 6, .end_col = 9}},
+        marking_case{"box_from_above_left", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 4}}, {.kind = box_block, .begin_line = 3, .begin_col = 4, .end_line = 5, .end_col = 10}},
+        marking_case{"box_from_above_right", {{cmd::mark_box_block, 5, 10}, {cmd::mark_box_block, 3, 20}}, {.kind = box_block, .begin_line = 3, .begin_col = 10, .end_line = 5, .end_col = 20}},
+        marking_case{"line_from_above", {{cmd::mark_line_block, 8, 0}, {cmd::mark_line_block, 2, 5}}, {.kind = line_block, .begin_line = 2, .begin_col = 0, .end_line = 8, .end_col = 5}},
+        marking_case{"stream_over_lines_keeps_columns", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 8, 3}}, {.kind = stream_block, .begin_line = 5, .begin_col = 10, .end_line = 8, .end_col = 3}},
         marking_case{"stream_then_its_first_line",
                      {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 8, 3}, {cmd::mark_stream_block, 5, 2}},
-                     {3, 5, 2, 8, 3}},
-        marking_case{"stream_within_one_line_leftwards", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 4}}, {3, 5, 4, 5, 10}},
-        marking_case{"stream_within_one_line_rightwards", {{cmd::mark_stream_block, 5, 4}, {cmd::mark_stream_block, 5, 10}}, {3, 5, 4, 5, 10}},
-        marking_case{"stream_from_above", {{cmd::mark_stream_block, 5, 2}, {cmd::mark_stream_block, 3, 20}}, {3, 3, 20, 5, 2}},
-        marking_case{"box_becomes_line_block", {{cmd::mark_box_block, 3, 4}, {cmd::mark_box_block, 6, 8}, {cmd::mark_line_block, 6, 8}}, {2, 3, 4, 6, 8}},
-        marking_case{"line_block_becomes_stream", {{cmd::mark_line_block, 3, 9}, {cmd::mark_stream_block, 6, 2}}, {3, 3, 9, 6, 2}},
+                     {.kind = stream_block, .begin_line = 5, .begin_col = 2, .end_line = 8, .end_col = 3}},
+        marking_case{"stream_within_one_line_leftwards", {{cmd::mark_stream_block, 5, 10}, {cmd::mark_stream_block, 5, 4}}, {.kind = stream_block, .begin_line = 5, .begin_col = 4, .end_line = 5, .end_col = 10}},
+        marking_case{"stream_within_one_line_rightwards", {{cmd::mark_stream_block, 5, 4}, {cmd::mark_stream_block, 5, 10}}, {.kind = stream_block, .begin_line = 5, .begin_col = 4, .end_line = 5, .end_col = 10}},
+        marking_case{"stream_from_above", {{cmd::mark_stream_block, 5, 2}, {cmd::mark_stream_block, 3, 20}}, {.kind = stream_block, .begin_line = 3, .begin_col = 20, .end_line = 5, .end_col = 2}},
+        marking_case{"box_becomes_line_block", {{cmd::mark_box_block, 3, 4}, {cmd::mark_box_block, 6, 8}, {cmd::mark_line_block, 6, 8}}, {.kind = line_block, .begin_line = 3, .begin_col = 4, .end_line = 6, .end_col = 8}},
+        marking_case{"line_block_becomes_stream", {{cmd::mark_line_block, 3, 9}, {cmd::mark_stream_block, 6, 2}}, {.kind = stream_block, .begin_line = 3, .begin_col = 9, .end_line = 6, .end_col = 2}},
         marking_case{"stream_becomes_box_with_ordered_columns",
                      {{cmd::mark_stream_block, 3, 9}, {cmd::mark_stream_block, 6, 2}, {cmd::mark_box_block, 6, 2}},
-                     {1, 3, 2, 6, 9}}));
+                     {.kind = box_block, .begin_line = 3, .begin_col = 2, .end_line = 6, .end_col = 9}}));
 
 class block_commands : public editor_test {};
 
@@ -98,7 +98,7 @@ TEST_F(block_commands, the_end_of_file_line_cannot_be_marked) {
     place_cursor(w, 3, 3, 0);
     run_command(cmd::mark_box_block, w);
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works_from_anywhere) {
@@ -111,15 +111,15 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
 
     place_cursor(b, 3, 14, 0);
     EXPECT_EQ(warning_of(cmd::mark_box_block, b), "Warning: a block is already defined in another file: press a key");
-    EXPECT_EQ(second->block_kind, 0);
+    EXPECT_EQ(second->block_kind, no_block);
     EXPECT_EQ(state.block_file, first);
-    EXPECT_EQ(marks_of(first), (block_marks{2, 2, 1, 2, 1}));
+    EXPECT_EQ(marks_of(first), (block_marks{.kind = line_block, .begin_line = 2, .begin_col = 1, .end_line = 2, .end_col = 1}));
 
     first->redraw = 0;
     run_command(cmd::unmark_block, b);
     EXPECT_EQ(state.block_marked, 0);
     EXPECT_EQ(state.block_file, nullptr);
-    EXPECT_EQ(marks_of(first), (block_marks{0, 0, 0, 0, 0}));
+    EXPECT_EQ(marks_of(first), (block_marks{.kind = no_block, .begin_line = 0, .begin_col = 0, .end_line = 0, .end_col = 0}));
     EXPECT_EQ(first->redraw, redraw_all);
 
     // Now the other file may hold it.
@@ -166,7 +166,7 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
     f->block_begin_line = 5;
     resolve_block();
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 // adjust_block_lines on its own: where the lines went and what was left.
@@ -180,14 +180,14 @@ TEST_F(block_commands, marks_follow_lines_inserted_and_deleted_at_the_cursor) {
         bool kept;
         long want_begin, want_end;
     } cases[] = {
-        {"insert_above", 5, 7, 3, 1, 11, true, 6, 8},
-        {"insert_inside", 5, 7, 6, 1, 11, true, 5, 7},
-        {"insert_on_first_line", 5, 7, 5, 1, 11, true, 5, 7},
-        {"insert_below", 5, 7, 8, 1, 11, true, 5, 7},
-        {"delete_above", 5, 7, 3, -1, 9, true, 4, 6},
-        {"delete_inside", 5, 7, 6, -1, 9, true, 5, 7},
-        {"delete_pulls_the_end_back", 5, 10, 6, -1, 9, true, 5, 9},
-        {"delete_past_the_block", 10, 10, 10, -1, 9, false, 0, 0},
+        {.name = "insert_above", .begin = 5, .end = 7, .cursor = 3, .n = 1, .count_after = 11, .kept = true, .want_begin = 6, .want_end = 8},
+        {.name = "insert_inside", .begin = 5, .end = 7, .cursor = 6, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
+        {.name = "insert_on_first_line", .begin = 5, .end = 7, .cursor = 5, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
+        {.name = "insert_below", .begin = 5, .end = 7, .cursor = 8, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
+        {.name = "delete_above", .begin = 5, .end = 7, .cursor = 3, .n = -1, .count_after = 9, .kept = true, .want_begin = 4, .want_end = 6},
+        {.name = "delete_inside", .begin = 5, .end = 7, .cursor = 6, .n = -1, .count_after = 9, .kept = true, .want_begin = 5, .want_end = 7},
+        {.name = "delete_pulls_the_end_back", .begin = 5, .end = 10, .cursor = 6, .n = -1, .count_after = 9, .kept = true, .want_begin = 5, .want_end = 9},
+        {.name = "delete_past_the_block", .begin = 10, .end = 10, .cursor = 10, .n = -1, .count_after = 9, .kept = false, .want_begin = 0, .want_end = 0},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,7 +262,7 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
     place_cursor(w, 1, 1, 0);
     while (f->line_count > 0) run_command(cmd::delete_line, w);
     EXPECT_EQ(state.block_marked, 0);
-    EXPECT_EQ(f->block_kind, 0);
+    EXPECT_EQ(f->block_kind, no_block);
 }
 
 TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {
@@ -274,7 +274,7 @@ TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {
     run_command(cmd::mark_line_block, w);
     adjust_block_lines(v, 1);
     adjust_block_lines(v, -1);
-    EXPECT_EQ(marks_of(f), (block_marks{2, 5, 0, 5, 0}));
+    EXPECT_EQ(marks_of(f), (block_marks{.kind = line_block, .begin_line = 5, .begin_col = 0, .end_line = 5, .end_col = 0}));
 }
 
 TEST_F(block_commands, the_block_is_drawn_in_block_colour_in_every_window_on_its_file) {

@@ -53,7 +53,7 @@ TEST_F(block_write, each_kind_writes_its_extent_to_a_new_file_in_either_line_end
         {3, 3, 5, 3, 9, "three", "three"},
     };
     for (const kind_case& c : cases) {
-        for (int ending : {1, 2}) {
+        for (line_ending_mode ending : {line_ending_crlf, line_ending_lf}) {
             reset_editor_state();
             ASSERT_EQ(allocate_pool_bytes(1 << 16), 0);
             start_pool_text();

@@ -40,7 +40,7 @@ TEST_P(column_moves, leave_the_columns_the_command_gives) {
 
     run_command(c.command, w);
 
-    EXPECT_EQ(place_of(w), (cursor_place{1, 1, c.want_text_col, c.want_first_col, c.want_screen_col}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = c.want_text_col, .first_col = c.want_first_col, .screen_col = c.want_screen_col}));
     EXPECT_EQ(f->redraw, c.want_redraw);
 }
 

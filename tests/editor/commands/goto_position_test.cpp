@@ -83,14 +83,14 @@ TEST_F(goto_position_columns, a_far_column_scrolls_the_view_and_a_last_line_with
     place_cursor(w, 2, 2, 0);
 
     goto_position(w, f->text_start + 120);
-    EXPECT_EQ(place_of(w), (cursor_place{1, 1, 120, 41, 79}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = 120, .first_col = 41, .screen_col = 79}));
 
     goto_position(w, f->file_end - 4);  // the 'e' of "end" on the last line
-    EXPECT_EQ(place_of(w), (cursor_place{3, 3, 8, 0, 8}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 3, .cursor_row = 3, .text_col = 8, .screen_col = 8}));
     EXPECT_TRUE(records_consistent());
 
     goto_position(w, f->file_end - 1);  // the mark: past the last line's text
-    EXPECT_EQ(place_of(w), (cursor_place{3, 3, 11, 0, 11}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 3, .cursor_row = 3, .text_col = 11, .screen_col = 11}));
 }
 
 }  // namespace

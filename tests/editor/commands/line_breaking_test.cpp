@@ -21,15 +21,11 @@ class line_breaking_test : public editor_test {};
 struct break_case {
     const char* name;
     int command;  // new_line, add_line, split_line or cmd::wrap
-    int indent_mode;
-    int word_wrap;
-    int trim;
-    const char* text;
-    long line;
-    int col;
-    const char* want;
-    long want_line;
-    int want_col;
+    bool indent_mode;
+    bool word_wrap;
+    bool trim;
+    const char* text;  // the cursor at the '|' (see cursor_marked)
+    const char* want;  // the text and the cursor afterwards
 };
 
 std::ostream& operator<<(std::ostream& out, const break_case& c) { return out << c.name; }
@@ -43,9 +39,10 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
     modes.trim_trailing = c.trim;
     modes.left_margin = 4;
     modes.paragraph_margin = 6;
-    file_info* f = add_file(c.text);
+    const marked_text in = cursor_marked(c.text), want = cursor_marked(c.want);
+    file_info* f = add_file(in.text);
     window_info* w = add_window(f, 1, 20);
-    place_cursor(w, c.line, static_cast<int>(c.line), c.col);
+    place_cursor(w, in.line, static_cast<int>(in.line), in.col);
     const long lines_before = f->line_count;
     state.command = c.command;
     if (c.command == cmd::wrap)
@@ -53,12 +50,12 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
     else
         run_command(c.command, w);
 
-    EXPECT_EQ(file_text(f), c.want);
+    EXPECT_EQ(file_text(f), want.text);
     EXPECT_EQ(f->line_count, lines_before + 1);
-    EXPECT_EQ(w->line_number, c.want_line);
-    EXPECT_EQ(w->cursor_row, static_cast<int>(c.want_line));
-    EXPECT_EQ(w->text_col, c.want_col);
-    EXPECT_EQ(w->screen_col, c.want_col);
+    EXPECT_EQ(w->line_number, want.line);
+    EXPECT_EQ(w->cursor_row, static_cast<int>(want.line));
+    EXPECT_EQ(w->text_col, want.col);
+    EXPECT_EQ(w->screen_col, want.col);
     EXPECT_EQ(state.line_buffer_active, 0);
     EXPECT_EQ(w->visible, 1);
     EXPECT_TRUE(records_consistent());
@@ -67,24 +64,42 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
 INSTANTIATE_TEST_SUITE_P(
     table, line_breaks,
     ::testing::Values(
-        break_case{"indent_takes_the_line_above", cmd::new_line, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
-        break_case{"no_indent_mode_starts_at_column_0", cmd::new_line, 0, 0, 1, "    abc def\n", 1, 8, "    abc\ndef\n", 2, 0},
-        break_case{"trailing_blanks_of_the_first_part_go", cmd::new_line, 0, 0, 1, "abc   def\n", 1, 6, "abc\ndef\n", 2, 0},
-        break_case{"trailing_blanks_stay_without_trim", cmd::new_line, 0, 0, 0, "abc   def\n", 1, 6, "abc   \ndef\n", 2, 0},
-        break_case{"blank_first_part_looks_further_up", cmd::new_line, 1, 0, 1, "  x\n\n", 2, 0, "  x\n\n\n", 3, 2},
-        break_case{"blank_lines_above_are_skipped", cmd::new_line, 1, 0, 0, "    x\n   \n\n", 3, 0, "    x\n   \n\n    \n", 4, 4},
-        break_case{"blank_top_line_gives_its_own_blanks", cmd::new_line, 1, 0, 0, "   \n", 1, 3, "   \n   \n", 2, 3},
-        break_case{"blank_top_line_trimmed_gives_none", cmd::new_line, 1, 0, 1, "   \n", 1, 3, "\n\n", 2, 0},
-        break_case{"beyond_the_end_breaks_at_the_end", cmd::new_line, 1, 0, 1, "  abc\nnext\n", 1, 10, "  abc\n\nnext\n", 2, 2},
-        break_case{"word_wrap_indents_to_the_left_margin", cmd::new_line, 1, 1, 1, "abc def\n", 1, 4, "abc\n    def\n", 2, 4},
-        break_case{"word_wrap_after_an_empty_line_uses_the_paragraph_margin", cmd::new_line, 0, 1, 1, "abc\n", 1, 0, "\n      abc\n", 2, 6},
-        break_case{"wrap_variant_uses_the_margins_without_word_wrap", cmd::wrap, 1, 0, 1, "    abc def\n", 1, 8, "    abc\n    def\n", 2, 4},
-        break_case{"split_keeps_the_cursor", cmd::split_line, 1, 0, 1, "abc def\n", 1, 4, "abc\ndef\n", 1, 4},
-        break_case{"add_line_adds_an_empty_line_below", cmd::add_line, 1, 0, 1, "    abc\nz\n", 1, 2, "    abc\n\nz\n", 1, 2},
-        break_case{"on_the_end_of_file_line", cmd::new_line, 1, 0, 1, "a\n", 2, 0, "a\n\n", 3, 0},
-        break_case{"in_an_empty_file", cmd::new_line, 1, 0, 1, "", 1, 0, "\n", 2, 0},
-        break_case{"indented_end_of_file_line_without_trim_is_partial", cmd::new_line, 1, 0, 0, "  a\n", 2, 0, "  a\n\n  ", 3, 2},
-        break_case{"in_a_partial_last_line", cmd::new_line, 0, 0, 1, "a\nxy", 2, 1, "a\nx\ny", 3, 0}));
+        break_case{.name = "indent_takes_the_line_above", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "    abc |def\n", .want = "    abc\n    |def\n"},
+        break_case{.name = "no_indent_mode_starts_at_column_0", .command = cmd::new_line, .indent_mode = false, .word_wrap = false, .trim = true,
+                   .text = "    abc |def\n", .want = "    abc\n|def\n"},
+        break_case{.name = "trailing_blanks_of_the_first_part_go", .command = cmd::new_line, .indent_mode = false, .word_wrap = false, .trim = true,
+                   .text = "abc   |def\n", .want = "abc\n|def\n"},
+        break_case{.name = "trailing_blanks_stay_without_trim", .command = cmd::new_line, .indent_mode = false, .word_wrap = false, .trim = false,
+                   .text = "abc   |def\n", .want = "abc   \n|def\n"},
+        break_case{.name = "blank_first_part_looks_further_up", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "  x\n|\n", .want = "  x\n\n~~|\n"},
+        break_case{.name = "blank_lines_above_are_skipped", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = false,
+                   .text = "    x\n   \n|\n", .want = "    x\n   \n\n    |\n"},
+        break_case{.name = "blank_top_line_gives_its_own_blanks", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = false,
+                   .text = "   |\n", .want = "   \n   |\n"},
+        break_case{.name = "blank_top_line_trimmed_gives_none", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "   |\n", .want = "\n|\n"},
+        break_case{.name = "beyond_the_end_breaks_at_the_end", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "  abc~~~~~|\nnext\n", .want = "  abc\n~~|\nnext\n"},
+        break_case{.name = "word_wrap_indents_to_the_left_margin", .command = cmd::new_line, .indent_mode = true, .word_wrap = true, .trim = true,
+                   .text = "abc |def\n", .want = "abc\n    |def\n"},
+        break_case{.name = "word_wrap_after_an_empty_line_uses_the_paragraph_margin", .command = cmd::new_line, .indent_mode = false, .word_wrap = true, .trim = true,
+                   .text = "|abc\n", .want = "\n      |abc\n"},
+        break_case{.name = "wrap_variant_uses_the_margins_without_word_wrap", .command = cmd::wrap, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "    abc |def\n", .want = "    abc\n    |def\n"},
+        break_case{.name = "split_keeps_the_cursor", .command = cmd::split_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "abc |def\n", .want = "abc~|\ndef\n"},
+        break_case{.name = "add_line_adds_an_empty_line_below", .command = cmd::add_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "  |  abc\nz\n", .want = "  |  abc\n\nz\n"},
+        break_case{.name = "on_the_end_of_file_line", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "a\n|", .want = "a\n\n|"},
+        break_case{.name = "in_an_empty_file", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = true,
+                   .text = "|", .want = "\n|"},
+        break_case{.name = "indented_end_of_file_line_without_trim_is_partial", .command = cmd::new_line, .indent_mode = true, .word_wrap = false, .trim = false,
+                   .text = "  a\n|", .want = "  a\n\n  |"},
+        break_case{.name = "in_a_partial_last_line", .command = cmd::new_line, .indent_mode = false, .word_wrap = false, .trim = true,
+                   .text = "a\nx|y", .want = "a\nx\n|y"}));
 
 TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_255) {
     file_info* f = add_file(std::string(10, ' ') + "y\n  " + std::string(251, 'x') + "\n");

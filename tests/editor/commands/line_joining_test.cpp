@@ -16,13 +16,9 @@ using namespace jex;
 struct join_case {
     const char* name;
     int command;
-    int indent_mode;
-    const char* text;
-    long line;
-    int col;
-    const char* want;
-    long want_line;
-    int want_col;
+    bool indent_mode;
+    const char* text;   // the cursor at the '|' (see cursor_marked)
+    const char* want;   // the text and the cursor afterwards
     const char* saved;  // the newest line on the undelete stack afterwards ("" none)
 };
 
@@ -34,16 +30,17 @@ TEST_P(joins, leave_the_text_and_the_cursor_as_they_should) {
     const join_case& c = GetParam();
     modes.indent_mode = c.indent_mode;
     modes.trim_trailing = 0;  // the blanks the cases are about stay visible
-    file_info* f = add_file(c.text);
+    const marked_text in = cursor_marked(c.text), want = cursor_marked(c.want);
+    file_info* f = add_file(in.text);
     window_info* w = add_window(f, 1, 20);
-    place_cursor(w, c.line, static_cast<int>(c.line), c.col);
+    place_cursor(w, in.line, static_cast<int>(in.line), in.col);
     run_command(c.command, w);
     store_buffer(w);
-    EXPECT_EQ(file_text(f), c.want);
-    EXPECT_EQ(w->line_number, c.want_line);
-    EXPECT_EQ(w->cursor_row, static_cast<int>(c.want_line));
-    EXPECT_EQ(w->text_col, c.want_col);
-    EXPECT_EQ(w->screen_col, c.want_col);
+    EXPECT_EQ(file_text(f), want.text);
+    EXPECT_EQ(w->line_number, want.line);
+    EXPECT_EQ(w->cursor_row, static_cast<int>(want.line));
+    EXPECT_EQ(w->text_col, want.col);
+    EXPECT_EQ(w->screen_col, want.col);
     std::vector<std::string> saved = undelete_stack_lines();
     EXPECT_EQ(saved.empty() ? std::string() : saved.front(), c.saved);
     EXPECT_TRUE(records_consistent());
@@ -52,31 +49,50 @@ TEST_P(joins, leave_the_text_and_the_cursor_as_they_should) {
 INSTANTIATE_TEST_SUITE_P(
     backspace, joins,
     ::testing::Values(
-        join_case{"deletes_left_of_the_cursor", cmd::backspace, 1, "abcdef\n", 1, 3, "abdef\n", 1, 2, ""},
-        join_case{"beyond_the_end_only_moves", cmd::backspace, 1, "abc\n", 1, 6, "abc\n", 1, 5, ""},
-        join_case{"indent_steps_back_to_the_line_above", cmd::backspace, 1, "    x\n        y\n", 2, 8, "    x\n    y\n", 2, 4, ""},
-        join_case{"indent_skips_blank_and_deeper_lines", cmd::backspace, 1, "  a\n          b\n\n    c\n", 4, 4,
-                  "  a\n          b\n\n  c\n", 4, 2, ""},
-        join_case{"indent_on_a_blank_line_beyond_its_end", cmd::backspace, 1, "  x\n      \n", 2, 8, "  x\n  \n", 2, 2, ""},
-        join_case{"indent_without_a_shallower_line_steps_one", cmd::backspace, 1, "        y\n", 1, 8, "       y\n", 1, 7, ""},
-        join_case{"indent_only_at_the_first_non_blank", cmd::backspace, 1, "    x\n        y z\n", 2, 10, "    x\n        yz\n", 2, 9, ""},
-        join_case{"no_indent_mode_steps_one", cmd::backspace, 0, "    x\n        y\n", 2, 8, "    x\n       y\n", 2, 7, ""},
-        join_case{"column_0_joins_with_the_line_above", cmd::backspace, 1, "abc\ndef\nghi\n", 2, 0, "abcdef\nghi\n", 1, 3, "abc"},
-        join_case{"column_0_of_an_empty_line", cmd::backspace, 1, "abc\n\nghi\n", 2, 0, "abc\nghi\n", 1, 3, "abc"},
-        join_case{"column_0_of_the_first_line_changes_nothing", cmd::backspace, 1, "abc\ndef\n", 1, 0, "abc\ndef\n", 1, 0, ""},
-        join_case{"end_of_file_line_does_nothing", cmd::backspace, 1, "abc\n", 2, 0, "abc\n", 2, 0, ""}));
+        join_case{.name = "deletes_left_of_the_cursor", .command = cmd::backspace, .indent_mode = true,
+                  .text = "abc|def\n", .want = "ab|def\n", .saved = ""},
+        join_case{.name = "beyond_the_end_only_moves", .command = cmd::backspace, .indent_mode = true,
+                  .text = "abc~~~|\n", .want = "abc~~|\n", .saved = ""},
+        join_case{.name = "indent_steps_back_to_the_line_above", .command = cmd::backspace, .indent_mode = true,
+                  .text = "    x\n        |y\n", .want = "    x\n    |y\n", .saved = ""},
+        join_case{.name = "indent_skips_blank_and_deeper_lines", .command = cmd::backspace, .indent_mode = true,
+                  .text = "  a\n          b\n\n    |c\n", .want = "  a\n          b\n\n  |c\n", .saved = ""},
+        join_case{.name = "indent_on_a_blank_line_beyond_its_end", .command = cmd::backspace, .indent_mode = true,
+                  .text = "  x\n      ~~|\n", .want = "  x\n  |\n", .saved = ""},
+        join_case{.name = "indent_without_a_shallower_line_steps_one", .command = cmd::backspace, .indent_mode = true,
+                  .text = "        |y\n", .want = "       |y\n", .saved = ""},
+        join_case{.name = "indent_only_at_the_first_non_blank", .command = cmd::backspace, .indent_mode = true,
+                  .text = "    x\n        y |z\n", .want = "    x\n        y|z\n", .saved = ""},
+        join_case{.name = "no_indent_mode_steps_one", .command = cmd::backspace, .indent_mode = false,
+                  .text = "    x\n        |y\n", .want = "    x\n       |y\n", .saved = ""},
+        join_case{.name = "column_0_joins_with_the_line_above", .command = cmd::backspace, .indent_mode = true,
+                  .text = "abc\n|def\nghi\n", .want = "abc|def\nghi\n", .saved = "abc"},
+        join_case{.name = "column_0_of_an_empty_line", .command = cmd::backspace, .indent_mode = true,
+                  .text = "abc\n|\nghi\n", .want = "abc|\nghi\n", .saved = "abc"},
+        join_case{.name = "column_0_of_the_first_line_changes_nothing", .command = cmd::backspace, .indent_mode = true,
+                  .text = "|abc\ndef\n", .want = "|abc\ndef\n", .saved = ""},
+        join_case{.name = "end_of_file_line_does_nothing", .command = cmd::backspace, .indent_mode = true,
+                  .text = "abc\n|", .want = "abc\n|", .saved = ""}));
 
 INSTANTIATE_TEST_SUITE_P(
     join_line, joins,
     ::testing::Values(
-        join_case{"at_the_end", cmd::join_line, 1, "abc\ndef\nghi\n", 1, 3, "abcdef\nghi\n", 1, 3, "abc"},
-        join_case{"beyond_the_end_pads", cmd::join_line, 1, "abc\ndef\n", 1, 5, "abc  def\n", 1, 5, "abc"},
-        join_case{"inside_drops_the_rest", cmd::join_line, 1, "abcxyz\ndef\n", 1, 3, "abcdef\n", 1, 3, "abcxyz"},
-        join_case{"last_line_is_only_cut", cmd::join_line, 1, "abc\ndef\n", 2, 1, "abc\nd\n", 2, 1, "def"},
-        join_case{"an_empty_next_line", cmd::join_line, 1, "abc\n\ndef\n", 1, 3, "abc\ndef\n", 1, 3, "abc"},
-        join_case{"the_partial_last_line_joins", cmd::join_line, 1, "abc\nxy", 1, 3, "abcxy", 1, 3, "abc"},
-        join_case{"delete_char_join_at_the_end", cmd::delete_char_join, 1, "abc\ndef\n", 1, 3, "abcdef\n", 1, 3, "abc"},
-        join_case{"delete_char_join_inside_deletes_one", cmd::delete_char_join, 1, "abc\ndef\n", 1, 1, "ac\ndef\n", 1, 1, ""}));
+        join_case{.name = "at_the_end", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc|\ndef\nghi\n", .want = "abc|def\nghi\n", .saved = "abc"},
+        join_case{.name = "beyond_the_end_pads", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc~~|\ndef\n", .want = "abc  |def\n", .saved = "abc"},
+        join_case{.name = "inside_drops_the_rest", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc|xyz\ndef\n", .want = "abc|def\n", .saved = "abcxyz"},
+        join_case{.name = "last_line_is_only_cut", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc\nd|ef\n", .want = "abc\nd|\n", .saved = "def"},
+        join_case{.name = "an_empty_next_line", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc|\n\ndef\n", .want = "abc|\ndef\n", .saved = "abc"},
+        join_case{.name = "the_partial_last_line_joins", .command = cmd::join_line, .indent_mode = true,
+                  .text = "abc|\nxy", .want = "abc|xy", .saved = "abc"},
+        join_case{.name = "delete_char_join_at_the_end", .command = cmd::delete_char_join, .indent_mode = true,
+                  .text = "abc|\ndef\n", .want = "abc|def\n", .saved = "abc"},
+        join_case{.name = "delete_char_join_inside_deletes_one", .command = cmd::delete_char_join, .indent_mode = true,
+                  .text = "a|bc\ndef\n", .want = "a|c\ndef\n", .saved = ""}));
 
 class line_joining_test : public editor_test {};
 

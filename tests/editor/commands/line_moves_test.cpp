@@ -66,21 +66,21 @@ TEST_F(line_moves, next_line_start_and_next_line_indent_set_the_column) {
     place_cursor(w, 1, 1, 2);
 
     run_command(cmd::next_line_indent, w);
-    EXPECT_EQ(place_of(w), (cursor_place{2, 2, 4, 0, 4}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 2, .cursor_row = 2, .text_col = 4, .screen_col = 4}));
     run_command(cmd::next_line_indent, w);  // a blank line: column 0
-    EXPECT_EQ(place_of(w), (cursor_place{3, 3, 0, 0, 0}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 3, .cursor_row = 3}));
     place_cursor(w, 2, 2, 100, 60);
     run_command(cmd::next_line_start, w);
-    EXPECT_EQ(place_of(w), (cursor_place{3, 3, 0, 0, 0}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 3, .cursor_row = 3}));
     run_command(cmd::next_line_start, w);
-    EXPECT_EQ(place_of(w), (cursor_place{4, 4, 0, 0, 0}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 4, .cursor_row = 4}));
 }
 
 TEST_F(line_moves, cursor_down_lifts_the_end_of_file_line_to_the_top_row_and_no_further) {
     file_info* f = add_file(numbered_lines(3));
     window_info* w = add_window(f, 1, 10);
     for (int i = 0; i < 3; ++i) run_command(cmd::cursor_down, w);
-    ASSERT_EQ(place_of(w), (cursor_place{4, 4, 0, 0, 0}));
+    ASSERT_EQ(place_of(w), (cursor_place{.line_number = 4, .cursor_row = 4}));
     int rows[] = {3, 2, 1, 1};
     for (int row : rows) {
         run_command(cmd::cursor_down, w);

@@ -20,38 +20,37 @@ class typing_test : public editor_test {};
 
 struct typing_case {
     const char* name;
-    int insert_mode;
-    const char* line;  // the cursor line (a complete line)
-    int col;
+    bool insert_mode;
+    const char* line;  // the cursor line (a complete line), the cursor at '|' (see cursor_marked)
     const char* typed;
-    const char* want;  // the line afterwards
-    int want_col;
+    const char* want;  // the line and the cursor afterwards
 };
 
 TEST_F(typing_test, characters_go_in_at_the_cursor) {
     const typing_case cases[] = {
-        {"insert_inside", 1, "abcdef", 3, "XY", "abcXYdef", 5},
-        {"insert_at_start", 1, "abc", 0, "X", "Xabc", 1},
-        {"insert_at_end", 1, "abc", 3, "de", "abcde", 5},
-        {"beyond_the_end_pads_with_blanks", 1, "abc", 6, "X", "abc   X", 7},
-        {"into_an_empty_line", 1, "", 2, "ab", "  ab", 4},
-        {"overwrite_inside", 0, "abcdef", 2, "XY", "abXYef", 4},
-        {"overwrite_runs_past_the_end", 0, "abc", 2, "XYZ", "abXYZ", 5},
-        {"overwrite_beyond_the_end_adds", 0, "abc", 5, "X", "abc  X", 6},
+        {.name = "insert_inside", .insert_mode = true, .line = "abc|def", .typed = "XY", .want = "abcXY|def"},
+        {.name = "insert_at_start", .insert_mode = true, .line = "|abc", .typed = "X", .want = "X|abc"},
+        {.name = "insert_at_end", .insert_mode = true, .line = "abc|", .typed = "de", .want = "abcde|"},
+        {.name = "beyond_the_end_pads_with_blanks", .insert_mode = true, .line = "abc~~~|", .typed = "X", .want = "abc   X|"},
+        {.name = "into_an_empty_line", .insert_mode = true, .line = "~~|", .typed = "ab", .want = "  ab|"},
+        {.name = "overwrite_inside", .insert_mode = false, .line = "ab|cdef", .typed = "XY", .want = "abXY|ef"},
+        {.name = "overwrite_runs_past_the_end", .insert_mode = false, .line = "ab|c", .typed = "XYZ", .want = "abXYZ|"},
+        {.name = "overwrite_beyond_the_end_adds", .insert_mode = false, .line = "abc~~|", .typed = "X", .want = "abc  X|"},
     };
     for (const typing_case& c : cases) {
         SCOPED_TRACE(c.name);
         modes.insert_mode = c.insert_mode;
-        file_info* f = add_file(std::string(c.line) + "\nnext\n", c.name);
+        const marked_text in = cursor_marked(c.line), want = cursor_marked(c.want);
+        file_info* f = add_file(in.text + "\nnext\n", c.name);
         window_info* w = add_window(f, 1, 10);
-        place_cursor(w, 1, 1, c.col);
+        place_cursor(w, 1, 1, in.col);
         type_text(w, c.typed);
-        EXPECT_EQ(cursor_text(w), c.want);
-        EXPECT_EQ(w->text_col, c.want_col);
-        EXPECT_EQ(w->screen_col, c.want_col);
+        EXPECT_EQ(cursor_text(w), want.text);
+        EXPECT_EQ(w->text_col, want.col);
+        EXPECT_EQ(w->screen_col, want.col);
         EXPECT_EQ(f->modified, 1);
         store_buffer(w);
-        EXPECT_EQ(file_text(f), std::string(c.want) + "\nnext\n");
+        EXPECT_EQ(file_text(f), want.text + "\nnext\n");
         EXPECT_TRUE(records_consistent());
     }
 }
@@ -183,36 +182,35 @@ TEST_F(typing_test, nothing_is_typed_on_the_end_of_file_line_nor_line_ends) {
 struct tab_case {
     const char* name;
     int command;
-    int insert_mode;
-    const char* line;
-    int col;
-    const char* want;
-    int want_col;
+    bool insert_mode;
+    const char* line;  // the cursor at '|' (see cursor_marked)
+    const char* want;  // the line and the cursor afterwards
 };
 
 TEST_F(typing_test, tabs_in_both_modes) {
     const tab_case cases[] = {
-        {"tab_insert_inside", cmd::tab, 1, "abcdef", 3, "abc     def", 8},
-        {"tab_insert_at_a_stop", cmd::tab, 1, "abcdefgh", 8, "abcdefgh        ", 16},
-        {"tab_insert_beyond_the_end", cmd::tab, 1, "ab", 5, "ab      ", 8},
-        {"tab_overwrite_only_moves", cmd::tab, 0, "abcdef", 3, "abcdef", 8},
-        {"back_tab_insert_deletes_text", cmd::back_tab, 1, "abcdefghijk", 10, "abcdefghk", 8},
-        {"back_tab_insert_from_a_stop", cmd::back_tab, 1, "abcdefghijklmnopq", 16, "abcdefghq", 8},
-        {"back_tab_insert_beyond_the_end", cmd::back_tab, 1, "abcdefghij", 12, "abcdefgh", 8},
-        {"back_tab_far_beyond_the_end_only_moves", cmd::back_tab, 1, "abc", 12, "abc", 8},
-        {"back_tab_overwrite_only_moves", cmd::back_tab, 0, "abcdefghijk", 11, "abcdefghijk", 8},
-        {"back_tab_short_of_the_first_stop", cmd::back_tab, 1, "abcdef", 3, "def", 0},
+        {.name = "tab_insert_inside", .command = cmd::tab, .insert_mode = true, .line = "abc|def", .want = "abc     |def"},
+        {.name = "tab_insert_at_a_stop", .command = cmd::tab, .insert_mode = true, .line = "abcdefgh|", .want = "abcdefgh        |"},
+        {.name = "tab_insert_beyond_the_end", .command = cmd::tab, .insert_mode = true, .line = "ab~~~|", .want = "ab      |"},
+        {.name = "tab_overwrite_only_moves", .command = cmd::tab, .insert_mode = false, .line = "abc|def", .want = "abcdef~~|"},
+        {.name = "back_tab_insert_deletes_text", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghij|k", .want = "abcdefgh|k"},
+        {.name = "back_tab_insert_from_a_stop", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghijklmnop|q", .want = "abcdefgh|q"},
+        {.name = "back_tab_insert_beyond_the_end", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghij~~|", .want = "abcdefgh|"},
+        {.name = "back_tab_far_beyond_the_end_only_moves", .command = cmd::back_tab, .insert_mode = true, .line = "abc~~~~~~~~~|", .want = "abc~~~~~|"},
+        {.name = "back_tab_overwrite_only_moves", .command = cmd::back_tab, .insert_mode = false, .line = "abcdefghijk|", .want = "abcdefgh|ijk"},
+        {.name = "back_tab_short_of_the_first_stop", .command = cmd::back_tab, .insert_mode = true, .line = "abc|def", .want = "|def"},
     };
     for (const tab_case& c : cases) {
         SCOPED_TRACE(c.name);
         modes.insert_mode = c.insert_mode;
-        file_info* f = add_file(std::string(c.line) + "\nnext\n", c.name);
+        const marked_text in = cursor_marked(c.line), want = cursor_marked(c.want);
+        file_info* f = add_file(in.text + "\nnext\n", c.name);
         window_info* w = add_window(f, 1, 10);
-        place_cursor(w, 1, 1, c.col);
+        place_cursor(w, 1, 1, in.col);
         run_command(c.command, w);
-        EXPECT_EQ(cursor_text(w), c.want);
-        EXPECT_EQ(w->text_col, c.want_col);
-        EXPECT_EQ(w->screen_col, c.want_col);
+        EXPECT_EQ(cursor_text(w), want.text);
+        EXPECT_EQ(w->text_col, want.col);
+        EXPECT_EQ(w->screen_col, want.col);
         store_buffer(w);
         EXPECT_TRUE(records_consistent());
         state.line_buffer_active = 0;

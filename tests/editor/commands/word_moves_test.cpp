@@ -110,9 +110,9 @@ TEST_F(word_walks, stay_inside_their_file) {
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 1, 1, 4);
     run_command(cmd::word_left, w);
-    EXPECT_EQ(place_of(w), (cursor_place{1, 1, 4, 0, 4}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = 4, .screen_col = 4}));
     run_command(cmd::word_right, w);
-    EXPECT_EQ(place_of(w), (cursor_place{1, 1, 4, 0, 4}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = 4, .screen_col = 4}));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(file_commands_test, save_writes_a_modified_file_and_nothing_else) {
     EXPECT_EQ(state.line_buffer_active, 0);
     EXPECT_EQ(cells(23, 0, 80), row);  // the "Saving" row is put back
 
-    modes.line_ending = 2;
+    modes.line_ending = line_ending_lf;
     modes.omit_eof_mark = 0;
     w->file->modified = 1;
     run_command(save, w);

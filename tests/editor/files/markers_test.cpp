@@ -25,7 +25,7 @@ TEST_F(markers_test, a_marker_brings_the_cursor_back_to_its_line_and_columns) {
 
     place_cursor(w, 5, 5, 0);
     run_command(goto_marker_1 + 2, w);
-    EXPECT_EQ(place_of(w), (cursor_place{60, 5, 100, 30, 70}));  // the cursor row is kept
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 60, .cursor_row = 5, .text_col = 100, .first_col = 30, .screen_col = 70}));  // the cursor row is kept
     EXPECT_EQ(w->file->redraw & redraw_current, redraw_current);
     EXPECT_TRUE(records_consistent());
 
@@ -71,7 +71,7 @@ TEST_F(markers_test, an_unset_marker_is_named_by_its_digit) {
 
 TEST_F(markers_test, a_marker_past_the_end_of_a_shortened_file_moves_to_its_last_line) {
     window_info* w = open_text(numbered_lines(40), "f.txt");
-    w->file->markers[0] = marker{100, 3, 3, 0, 1};  // set when the file was longer
+    w->file->markers[0] = marker{.line_number = 100, .text_col = 3, .screen_col = 3, .is_set = true};  // set when the file was longer
     place_cursor(w, 10, 10, 0);
     run_command(goto_marker_1, w);
     EXPECT_EQ(w->line_number, 40);
@@ -80,7 +80,7 @@ TEST_F(markers_test, a_marker_past_the_end_of_a_shortened_file_moves_to_its_last
 
     // In an empty file the marker goes to line 1, never below.
     window_info* e = open_text("", "empty.txt");
-    e->file->markers[0] = marker{7, 0, 0, 0, 1};
+    e->file->markers[0] = marker{.line_number = 7, .is_set = true};
     run_command(goto_marker_1, e);
     EXPECT_EQ(e->line_number, 1);
     EXPECT_EQ(e->file->markers[0].line_number, 1);

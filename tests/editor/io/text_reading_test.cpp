@@ -96,7 +96,7 @@ TEST_F(small_pool_loading_test, a_file_reaching_the_reserve_is_cut_there_with_a_
     for (int i = 0; bytes.size() < 20000; ++i) bytes += "line " + std::to_string(i) + "\r\n";
     std::string path = dir_.file("big.txt");
     write_file(path, bytes);
-    keys_.key(bios(0x1C0D));
+    keys_.keys("Enter");
     pool_pos start = state.text_end;
     EXPECT_EQ(load_at_text_end(path.c_str()), 1);
     EXPECT_TRUE(keys_.script_done());
@@ -123,7 +123,7 @@ TEST_F(small_pool_loading_test, with_no_room_for_the_end_of_file_mark_nothing_is
     std::string path = dir_.file("small.txt");
     write_file(path, "abc\n");
     state.text_end = state.pool_end - 1;
-    keys_.key(bios(0x1C0D));
+    keys_.keys("Enter");
     EXPECT_EQ(load_at_text_end(path.c_str()), -1);
     EXPECT_EQ(state.load_end, state.text_end);
 }
@@ -132,7 +132,7 @@ TEST_F(file_loading_test, a_missing_file_is_reported_and_the_row_comes_back) {
     state.message_row = 23;
     write_row(23, "under the message");
     std::string path = dir_.file("missing.txt");
-    keys_.key(bios(0x3920));
+    keys_.keys("Space");
     pool_pos before = state.text_end;
     EXPECT_EQ(load_at_text_end(path.c_str()), -1);
     EXPECT_EQ(state.load_end, before);

@@ -54,14 +54,14 @@ protected:
 TEST_F(file_saving_test, both_line_end_conventions_with_and_without_the_end_of_file_byte) {
     file_info* f = add_file("one\n\ntwo\rx\n");
     struct case_t {
-        int line_ending;
+        line_ending_mode line_ending;
         int omit_eof_mark;
         std::string bytes;
     } cases[] = {
-        {1, 1, "one\r\n\r\ntwo\rx\r\n"},
-        {1, 0, "one\r\n\r\ntwo\rx\r\n\x1A"},
-        {2, 1, "one\n\ntwo\rx\n"},
-        {2, 0, "one\n\ntwo\rx\n\x1A"},
+        {line_ending_crlf, 1, "one\r\n\r\ntwo\rx\r\n"},
+        {line_ending_crlf, 0, "one\r\n\r\ntwo\rx\r\n\x1A"},
+        {line_ending_lf, 1, "one\n\ntwo\rx\n"},
+        {line_ending_lf, 0, "one\n\ntwo\rx\n\x1A"},
     };
     for (const case_t& c : cases) {
         modes.line_ending = c.line_ending;
@@ -129,7 +129,7 @@ TEST_F(file_saving_test, an_append_that_fails_part_way_is_cut_back) {
     EXPECT_EQ(read_file(path), "before\n");
     EXPECT_EQ(names_in(dir_.path()), std::set<std::string>{"log.txt"});
     file_info* g = add_file("more\n");
-    modes.line_ending = 2;
+    modes.line_ending = line_ending_lf;
     EXPECT_EQ(append_file_text(path.c_str(), g->text_start, g->file_end - 1, no_block), 0);
     EXPECT_EQ(read_file(path), "before\nmore\n");
 }
@@ -213,12 +213,12 @@ TEST_F(file_saving_test, blocks_write_their_columns) {
     file_info* f = add_file("0123456789\nab\nABCDEFGHIJ\nlast line\n");
     state.block_file = f;
     state.block_marked = 1;
-    modes.line_ending = 2;
+    modes.line_ending = line_ending_lf;
     pool_pos l1 = line_start(f, 1), l2 = line_start(f, 2), l3 = line_start(f, 3), l4 = line_start(f, 4);
     std::string path = dir_.file("block.txt");
     struct case_t {
         const char* name;
-        int kind;
+        block_kind kind;
         pool_pos start, end;
         int bc, ec;
         long bl, el;
@@ -240,7 +240,7 @@ TEST_F(file_saving_test, blocks_write_their_columns) {
         ASSERT_EQ(write_file_text(path.c_str(), c.start, c.end, c.kind), 0) << c.name;
         EXPECT_EQ(read_file(path), c.bytes) << c.name;
     }
-    modes.line_ending = 1;
+    modes.line_ending = line_ending_crlf;
     f->block_kind = box_block;
     f->block_begin_col = 8;
     f->block_end_col = 9;
@@ -262,8 +262,8 @@ TEST_F(file_saving_test, a_write_protected_file_is_overwritten_only_when_the_use
     std::string path = dir_.file("ro.txt");
     write_file(path, "x\n");
     chmod(path.c_str(), 0444);
-    EXPECT_EQ(file_exists(path.c_str()), 0);
-    EXPECT_EQ(file_exists(dir_.file("none.txt").c_str()), -1);
+    EXPECT_EQ(check_file_exists(path.c_str()), 0);
+    EXPECT_EQ(check_file_exists(dir_.file("none.txt").c_str()), -1);
     EXPECT_EQ(check_write_protect(dir_.file("none.txt").c_str(), 10), -1);
 
     write_row(10, "text under the question");

@@ -177,12 +177,12 @@ TEST_F(get_string_test, ctrl_f5_switches_the_search_case_without_leaving_the_pro
     std::string answer;
     keys_.keys("Ctrl-F5");
     EXPECT_THROW(ask(answer), plat::script_used_up);
-    EXPECT_EQ(state.search_case, 2);
+    EXPECT_EQ(state.search_case, match_case);
     EXPECT_EQ(cells(24, 32, 6), "Match ");
     EXPECT_EQ(cells(20, 0, 8), "Prompt: ");
     keys_.keys("Ctrl-F5 Enter");
     EXPECT_EQ(ask(answer), 0);
-    EXPECT_EQ(state.search_case, 1);
+    EXPECT_EQ(state.search_case, ignore_case);
 }
 
 }  // namespace

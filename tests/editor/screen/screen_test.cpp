@@ -37,12 +37,12 @@ TEST_F(screen_test, the_status_line_shows_counts_free_space_and_modes) {
     state.file_count = 12;
     state.window_count = 3;
     modes.indent_mode = 0;
-    state.search_case = 2;
+    state.search_case = match_case;
     modes.left_margin = 9;
     modes.right_margin = 119;
     modes.paragraph_margin = 0;
     modes.word_wrap = 1;
-    modes.line_ending = 2;
+    modes.line_ending = line_ending_lf;
     modes.trim_trailing = 0;
     modes.omit_eof_mark = 0;
     modes.cursor_sync = 1;

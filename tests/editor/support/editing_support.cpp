@@ -64,7 +64,7 @@ std::string warning_of(int command, window_info* w) {
 void set_block(file_info* f, int kind, long begin_line, int begin_col, long end_line, int end_col) {
     state.block_marked = 1;
     state.block_file = f;
-    f->block_kind = kind;
+    f->block_kind = static_cast<block_kind>(kind);
     f->block_begin_line = begin_line;
     f->block_begin_col = begin_col;
     f->block_end_line = end_line;
@@ -80,6 +80,24 @@ std::string row_text(int row) {
 std::string cursor_text(const window_info* w) {
     const char* text = state.line_buffer_active == 1 && state.buffered_line == w->line ? state.line_buffer : w->line;
     return std::string(text, static_cast<std::size_t>(line_length(text)));
+}
+
+marked_text cursor_marked(std::string_view marked) {
+    marked_text out;
+    const std::size_t at = marked.find('|');
+    if (at == std::string_view::npos || marked.find('|', at + 1) != std::string_view::npos) {
+        ADD_FAILURE() << "no single cursor marker in \"" << marked << '"';
+        out.text = std::string(marked);
+        return out;
+    }
+    std::string_view before = marked.substr(0, at);
+    const std::size_t line_begin = before.rfind('\n') == std::string_view::npos ? 0 : before.rfind('\n') + 1;
+    for (char c : before) out.line += c == '\n';
+    out.col = static_cast<int>(before.size() - line_begin);
+    std::size_t past_end = 0;
+    while (past_end < before.size() - line_begin && before[before.size() - 1 - past_end] == '~') ++past_end;
+    out.text = std::string(before.substr(0, before.size() - past_end)) + std::string(marked.substr(at + 1));
+    return out;
 }
 
 }  // namespace jex_test

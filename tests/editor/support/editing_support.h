@@ -40,4 +40,15 @@ std::string row_text(int row);
 // the line), without its LF.
 std::string cursor_text(const jex::window_info* w);
 
+// Text with the cursor marked: "ab|c\n" is "abc\n" with the cursor on
+// line 1 at column 2. A '~' right before the '|' at a line's end stands for
+// a column past the end ("ab~~|\n": column 4 of "ab"). The marker must be
+// there once.
+struct marked_text {
+    std::string text;
+    long line = 1;  // 1-based
+    int col = 0;    // 0-based
+};
+marked_text cursor_marked(std::string_view marked);
+
 }  // namespace jex_test

@@ -4,6 +4,7 @@
 
 #include "editor/screen/console.h"
 #include "editor/text/line_walking.h"
+#include "editor/text/record_links.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "support/screen_text.h"
@@ -38,14 +39,7 @@ file_info* add_file(std::string_view text, std::string_view name) {
     f->file_end = state.text_end;
     for (char c : text) f->line_count += c == '\n';
     f->attributes = 0x20;
-    if (state.current_file) {
-        f->next = state.current_file->next;
-        f->prev = state.current_file;
-        if (f->next) f->next->prev = f;
-        state.current_file->next = f;
-    } else {
-        state.file_list = f;
-    }
+    link_record_after(f, state.current_file, state.file_list);
     state.current_file = f;
     f->file_number = ++state.file_count;
     return f;
@@ -63,14 +57,7 @@ window_info* add_window(file_info* f, int top_row, int bottom_row) {
     w->visible = 1;
     w->letter = f->next_window_letter++;
     ++f->window_count;
-    if (state.current_window) {
-        w->next = state.current_window->next;
-        w->prev = state.current_window;
-        if (w->next) w->next->prev = w;
-        state.current_window->next = w;
-    } else {
-        state.window_list = w;
-    }
+    link_record_after(w, state.current_window, state.window_list);
     state.current_window = w;
     ++state.window_count;
     return w;

@@ -52,6 +52,6 @@ std::string cells(int row, int col, int count);
 std::uint8_t attr_at(int row, int col);
 
 // A BIOS keystroke.
-plat::keystroke bios(std::uint16_t code, std::uint8_t shift = 0x20);
+plat::keystroke bios(std::uint16_t code, std::uint8_t shift = plat::shift_num_lock);
 
 }  // namespace jex_test

@@ -82,7 +82,7 @@ TEST_F(line_buffer_test, a_line_of_300_characters_is_edited_in_its_first_255) {
     for (int i = 0; i < 300; ++i) longline[i] = static_cast<char>('a' + i % 26);
     file_info* f = add_file(longline + "\nshort\n");
     window_info* w = add_window(f, 1, 10);
-    keys_.key(bios(0x1C0D));  // answers the overflow warning
+    keys_.keys("Enter");  // answers the overflow warning
     load_line_buffer(w->line, w->bottom_row);
     EXPECT_TRUE(keys_.script_done());
     EXPECT_EQ(buffer_text(), longline.substr(0, 255));  // no LF
@@ -125,7 +125,7 @@ TEST_F(line_buffer_small_pool_test, growth_beyond_the_free_space_truncates_the_l
     ASSERT_LT(room, 100);
     load_line_buffer(w->line, w->bottom_row);
     set_buffer("edit me" + std::string(200, '+') + "\n");
-    keys_.key(bios(0x1C0D));
+    keys_.keys("Enter");
     store_line_buffer(w->line, w, 1);
     EXPECT_TRUE(keys_.script_done());  // "buffer full, part line truncated" was shown
     EXPECT_EQ(state.text_end, state.pool_end);

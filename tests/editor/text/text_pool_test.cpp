@@ -141,7 +141,7 @@ TEST_F(text_pool_test, a_negative_move_warns_and_moves_nothing) {
 
 TEST_F(text_pool_test, a_move_past_the_pool_end_is_refused) {
     file_info* f = add_file("abcdef\n");
-    keys_.key(bios(0x1C0D));
+    keys_.keys("Enter");
     pool_pos near_end = state.pool_end - 4;
     move_text(near_end, f->text_start, 7);
     EXPECT_TRUE(keys_.script_done());  // a warning was shown and answered

@@ -52,7 +52,7 @@ TEST_F(window_commands_test, split_keeps_the_rows_down_to_the_cursor_and_opens_t
     EXPECT_EQ(w->bottom_row, 10);
     EXPECT_EQ(n->top_row, 12);
     EXPECT_EQ(n->bottom_row, 23);
-    EXPECT_EQ(place_of(n), (cursor_place{25, 21, 4, 0, 4}));  // nine rows below its top, like w
+    EXPECT_EQ(place_of(n), (cursor_place{.line_number = 25, .cursor_row = 21, .text_col = 4, .screen_col = 4}));  // nine rows below its top, like w
     EXPECT_EQ(n->line, w->line);
     EXPECT_EQ(n->letter, 'b');
     EXPECT_EQ(w->page_lines, 9);

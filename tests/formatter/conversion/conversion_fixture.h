@@ -3,8 +3,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <thread>
 
 #include "formatter/conversion/convert_listing.h"
 #include "formatter/fenk_globals.h"
@@ -35,6 +39,7 @@ inline std::string dos_text(std::initializer_list<std::string> lines) {
 
 struct result {
     std::int64_t count = 0;
+    bool failed = false;
     std::string output;   // the output file's contents ("" when absent)
     std::string errors;   // what went to standard error
     bool output_exists = false;
@@ -55,10 +60,28 @@ protected:
         return convert_existing(name, output_name);
     }
 
+    // The same with the listing read from a named pipe (it cannot be mapped,
+    // so the line reader reads it).
+    result convert_piped(const std::string& listing, const std::string& name = "PIPE.TXT",
+                         const std::string& output_name = "PIPE.FNK") {
+        const std::string path = dir.file(name);
+        std::remove(path.c_str());
+        if (::mkfifo(path.c_str(), 0600) != 0) {
+            ADD_FAILURE() << "no named pipe " << path;
+            return {};
+        }
+        std::thread writer([&] { testing_support::write_file(path, listing); });
+        result r = convert_existing(name, output_name);
+        writer.join();
+        return r;
+    }
+
     result convert_existing(const std::string& name, const std::string& output_name = "LIST.FNK") {
         result r;
         ::testing::internal::CaptureStderr();
-        r.count = convert_listing(name);
+        conversion_result c = convert_listing(name);
+        r.count = c.count;
+        r.failed = c.failed;
         r.errors = ::testing::internal::GetCapturedStderr();
         std::string out = session_defaults.Write_Path + "/" + output_name;
         r.output_exists = testing_support::file_exists(out);

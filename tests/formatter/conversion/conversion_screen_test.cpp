@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
-    EXPECT_EQ(convert_listing("LIST.TXT"), 2);
+    EXPECT_EQ(convert_listing("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     // The label in 0x0D (left by the updates before), the number in 0x34, the
     // rest cleared in the window's attribute.
@@ -63,14 +63,14 @@ TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
 
 TEST_F(ConversionOnScreen, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
     hb.sleep_ms(1000);  // the first update is drawn at once, the rest held back
-    EXPECT_EQ(convert_listing("LIST.TXT"), 2);
+    EXPECT_EQ(convert_listing("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
 }
 
 TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
     testing_support::write_file(dir.file("HDR.TXT"), "H1\r\nH2\r\nH3\r\n");
-    EXPECT_EQ(convert_listing("HDR.TXT"), 0);
+    EXPECT_EQ(convert_listing("HDR.TXT").count, 0);
     EXPECT_EQ(screen_text(13, 4, 15), "  CATINATING   ");
     EXPECT_EQ(screen_attr(13, 6), 0x8D);
     EXPECT_EQ(screen_attr(13, 16), 0x0A);
@@ -90,7 +90,9 @@ TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
 
     kit::close_window();
     hb.keys("Enter");
-    EXPECT_EQ(convert_listing("LIST.TXT"), -1);
+    conversion_result r = convert_listing("LIST.TXT");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_TRUE(r.failed);
     EXPECT_NE(plat::get_cell(10, 5).ch, 218);  // closed
     EXPECT_FALSE(plat::cursor_hidden());
 }
@@ -113,7 +115,9 @@ TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
 
 TEST_F(ConversionOnScreen, ConsoleTextsAppearAtTheCursor) {
     std::filesystem::create_directory(dir.file("amain.fnk"));
-    EXPECT_EQ(convert_listing("LIST.TXT"), -1);
+    conversion_result r = convert_listing("LIST.TXT");
+    EXPECT_EQ(r.count, -1);
+    EXPECT_TRUE(r.failed);
     // After "Parsing..." the cursor stood at row 13, column 14.
     EXPECT_EQ(screen_text(13, 14, 23), "AMAIN File-write error ");
     EXPECT_EQ(plat::screen().cursor_row, 14);

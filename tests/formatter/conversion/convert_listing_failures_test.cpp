@@ -26,7 +26,7 @@ const std::string small_listing = header + dos_text({"A", bar_prefix + " a", "B"
 TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
     result r = convert_existing("NOPE");
     EXPECT_EQ(r.count, -1);
-    EXPECT_TRUE(last_conversion_failed());
+    EXPECT_TRUE(r.failed);
     EXPECT_EQ(r.errors, " NOPE. - File not found\n");
     EXPECT_FALSE(file_exists(dir.file("NOPE.FNK")));
     EXPECT_FALSE(work_files_left());
@@ -150,7 +150,9 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_EQ(join.errors, "    New-write error, try a different Drive/Directory\n");
     EXPECT_EQ(desc.count, -1);
     EXPECT_EQ(desc.errors, "ADESC File-write error \n");
-    EXPECT_TRUE(last_conversion_failed());
+    EXPECT_TRUE(big.failed);
+    EXPECT_TRUE(join.failed);
+    EXPECT_TRUE(desc.failed);
 }
 
 }  // namespace

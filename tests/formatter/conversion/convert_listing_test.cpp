@@ -39,13 +39,18 @@ void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.what; }
 
 class ConversionCases : public Conversion, public ::testing::WithParamInterface<conversion_case> {};
 
+// Each case is converted from a mapped listing and from one read through a
+// pipe by the line reader.
 TEST_P(ConversionCases, Converts) {
     const conversion_case& c = GetParam();
-    result r = convert(c.listing);
-    EXPECT_EQ(r.output, c.output);
-    EXPECT_EQ(r.count, c.count);
-    EXPECT_EQ(r.errors, "");
-    EXPECT_TRUE(r.output_exists);
+    for (bool piped : {false, true}) {
+        SCOPED_TRACE(piped ? "read through a pipe" : "mapped");
+        result r = piped ? convert_piped(c.listing) : convert(c.listing);
+        EXPECT_EQ(r.output, c.output);
+        EXPECT_EQ(r.count, c.count);
+        EXPECT_EQ(r.errors, "");
+        EXPECT_TRUE(r.output_exists);
+    }
 }
 
 const std::string x32 = "0123456789ABCDEFGHIJKLMNOPQRSTUV";  // 32 characters
@@ -114,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
                                            settings_case{"negative start", -1, 19, 0, -1, x32 + "W"},
                                            settings_case{"negative count", 13, -1, 0, -1, x32 + "W"},
                                            settings_case{"no header lines", 0, 2, 0, 0, "H\r\n23456789ABCDEFGHIJKLMNOPQRSTUVW"}));
+
+// The count of a listing shorter than its header is below zero, -1 among
+// such counts, and is no failure.
+TEST_F(Conversion, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
+    result r = convert(dos_text({"H1", "H2"}));
+    EXPECT_EQ(r.count, -1);
+    EXPECT_FALSE(r.failed);
+    EXPECT_TRUE(r.output_exists);
+    EXPECT_EQ(r.errors, "");
+}
 
 TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
     session_defaults.Delete_Start = 6;
@@ -241,10 +256,7 @@ TEST_F(Conversion, SettingsAreNotChanged) {
 TEST_F(Conversion, AListingReadFromAPipeConvertsTheSame) {
     const std::string listing =
         header + dos_text({entry("A.ZIP", "first"), bar_prefix + " more", entry("B.ZIP", "second")});
-    ASSERT_EQ(mkfifo(dir.file("PIPE.TXT").c_str(), 0600), 0);
-    std::thread writer([&] { testing_support::write_file(dir.file("PIPE.TXT"), listing); });
-    result piped = convert_existing("PIPE.TXT", "PIPE.FNK");
-    writer.join();
+    result piped = convert_piped(listing);
     result plain = convert(listing);
     EXPECT_EQ(piped.count, 2);
     EXPECT_EQ(piped.output, plain.output);

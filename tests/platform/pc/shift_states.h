@@ -13,5 +13,6 @@ constexpr std::uint8_t C = N | plat::shift_ctrl;
 constexpr std::uint8_t A = N | plat::shift_alt;
 constexpr std::uint8_t SC = S | plat::shift_ctrl;
 constexpr std::uint8_t SA = S | plat::shift_alt;
+constexpr std::uint8_t num_lock_off = 0;
 
 }  // namespace shift_states
