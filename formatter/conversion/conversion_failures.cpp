@@ -6,6 +6,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
 #include "platform/util/unique_fd.h"
+#include "platform/window_kit/format.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
@@ -72,7 +73,9 @@ void show_listing_not_found(const std::string& name) {
         return;
     }
     kit::open_window(10, 25, 12, 55, 0, 0x4E, 0x4F);
-    kit::print_text(text);
+    // One row: a long path loses its start, so that the message stays.
+    constexpr std::size_t room = 55 - 25 - 1;
+    kit::print_text(kit::fit_keeping_the_end(text, room));
     plat::read_keystroke();
     fenk_exit();
 }

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int value_col = 46;
 constexpr int path_field = 18;  // from column 46 to the panel's right border
+constexpr int path_input_field = 15;   // the Write_Path prompt shows this much of the path
+constexpr int path_input_max = 4095;   // and takes a whole Linux path
 const char cursor_text[] = "\263";
 
 std::string padded(std::string s, std::size_t width) {
@@ -118,7 +120,7 @@ void enter_write_path() {
     kit::open_window(9, 20, 11, 57, 0, 9, 2);
     kit::add_shadow(7);
     kit::print(" \033A%cEnter new Path:", 14);
-    std::string typed = text_input(15, 11, 38, cursor_text, 14);
+    std::string typed = text_input(path_input_max, 11, 38, cursor_text, 14, path_input_field);
     if (typed.size() > 2) session_defaults.Write_Path = typed;
     kit::close_window();
     write_path_value();
