@@ -96,14 +96,25 @@ void paste_text(window_info* w, std::string_view text) {
     const int pad = col > length ? col - length : 0;
     const pool_pos at = start + (col < length ? col : length);
 
-    insertion in = build_insertion(text, pad, col, length > col ? length - col : 0);
-    const pool_count size = static_cast<pool_count>(in.bytes.size());
+    const int rest = length > col ? length - col : 0;
+    insertion in = build_insertion(text, pad, col, rest);
+    // On the file's last line when it has no line end (the end-of-file line,
+    // or a partial last line), the text would end without one and so be
+    // shown as the end-of-file line: the rest of the line is taken into the
+    // insertion and a line end closes it.
+    pool_count replaced = 0;
+    if (start[length] == eof_mark && !(rest == 0 && !in.bytes.empty() && in.bytes.back() == line_end)) {
+        in.bytes.append(at, static_cast<std::size_t>(rest));
+        in.bytes += line_end;
+        replaced = rest;
+    }
+    const pool_count size = static_cast<pool_count>(in.bytes.size()) - replaced;
     if (size >= pool_free_bytes()) {
         show_error(error_warning, w->bottom_row, "not enough memory for paste");
         return;
     }
 
-    move_text(at + size, at, state.text_end - at);
+    move_text(at + replaced + size, at + replaced, state.text_end - (at + replaced));
     std::memcpy(at, in.bytes.data(), in.bytes.size());
     state.text_end += size;
     state.load_end = state.text_end;

@@ -12,7 +12,9 @@ namespace jex {
 // Inserts `text` (lines ended by LF) at w's cursor. A cursor past the line's
 // end is reached with blanks first. A line that would grow beyond
 // max_line_length is split there (one warning tells so); 0x1A bytes, which
-// would end the file, are left out. Refused with a warning, nothing changed,
+// would end the file, are left out. Pasted on the file's last line when that
+// has no line end, the text gets one (else it would show as the end-of-file
+// line). Refused with a warning, nothing changed,
 // when the pool lacks the room. Afterwards the cursor stands right after the
 // pasted text, the file is modified, and every other window keeps its line
 // number (as after a stream copy).

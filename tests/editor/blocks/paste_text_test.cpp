@@ -45,7 +45,11 @@ TEST_F(paste_test, text_goes_in_as_it_came) {
         int cursor_col;
     } cases[] = {
         {"into an empty file", "", 1, 0, "a\n\tb  \n    c\n", "a\n\tb  \n    c\n", 4, 0},
-        {"ending without a line end", "", 1, 0, "one\ntwo", "one\ntwo", 2, 3},
+        {"ending without a line end", "x\n", 1, 0, "one\ntwo", "one\ntwox\n", 2, 3},
+        // The file's last line gets a line end: text after the last one
+        // would show as the end-of-file line.
+        {"at the end of the file", "", 1, 0, "one\ntwo", "one\ntwo\n", 2, 3},
+        {"into a partial last line", "ab", 1, 1, "x\ny", "ax\nyb\n", 2, 1},
         {"inside a line", "hello world\n", 1, 5, ",\n  there", "hello,\n  there world\n", 2, 7},
         {"past the line end", "ab\nnext\n", 1, 5, "x\ty", "ab   x\ty\nnext\n", 1, 8},
         {"on the end-of-file line", "ab\n", 2, 2, "cd\n", "ab\n  cd\n", 3, 0},
