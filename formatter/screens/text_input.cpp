@@ -65,7 +65,7 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
             if (code == 0x53 || code == 0x4B) in.delete_last();  // Del, Left
             if (code == plat::paste_scan) {
                 for (char ch : plat::paste_text()) {
-                    if (static_cast<int>(in.text.size()) >= max_chars) break;
+                    if (static_cast<int>(in.text.size()) >= max_chars || ch == '\n') break;
                     if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) in.add(ch);
                 }
             }

@@ -1,8 +1,8 @@
 // FENK's one-line text input at a 1-based screen position: a blinking cursor
 // text at the insertion point, Backspace (or Del, Left) takes back the last
 // character, Enter ends; at most `max_chars` characters are taken. A paste is
-// taken as its characters typed one after another (line ends and other
-// control characters left out) while there is room.
+// taken as its characters typed one after another, up to its first line end
+// and without control characters, while there is room.
 #pragma once
 #include <string>
 

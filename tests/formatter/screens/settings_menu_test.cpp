@@ -171,10 +171,12 @@ TEST_F(SettingsPanel, WritePathPromptTakesAWholePathInAScrollingField) {
 TEST_F(SettingsPanel, APasteIsTypedIntoThePromptUpToItsLength) {
     const std::string path = "/home/sysop/bbs/" + std::string(200, 'x') + "/out";
     hb.type("p").paste(path + "\n").keys("Enter");
-    hb.type("r").paste("t\txt\nabc").keys("Enter");
+    hb.type("r").paste("t\tx\nabc").keys("Enter");
+    hb.type("w").paste("lst1").keys("Enter");
     panel_and_stop();
     EXPECT_EQ(session_defaults.Write_Path, path);
-    EXPECT_EQ(session_defaults.Read_Mask, "*.txt");
+    EXPECT_EQ(session_defaults.Read_Mask, "*.tx");
+    EXPECT_EQ(session_defaults.Write_Mask, ".lst");
 }
 
 TEST_F(SettingsPanel, ALongWritePathIsShownByItsEndInItsField) {
