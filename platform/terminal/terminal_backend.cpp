@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/program_exit.h"
@@ -128,7 +129,7 @@ public:
         std::uint64_t deadline = monotonic_ms() + static_cast<std::uint64_t>(timeout_ms > 0 ? timeout_ms : 0);
         for (;;) {
             if (!events_.empty()) {
-                input_event ev = events_.front();
+                input_event ev = std::move(events_.front());  // a paste may be megabytes
                 events_.pop_front();
                 return ev;
             }
@@ -219,12 +220,12 @@ private:
         decode_result r = decode_input(pending_, flush, decoder_);
         pending_.erase(0, r.consumed);
         if (flush && !decoder_.in_paste) pending_.clear();
-        for (const auto& ev : r.events) {
+        for (auto& ev : r.events) {
             if (ev.kind == input_event::type::reply) {
                 take_reply(ev.reply);
                 continue;
             }
-            events_.push_back(ev);
+            events_.push_back(std::move(ev));
         }
     }
 
