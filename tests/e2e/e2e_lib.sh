@@ -85,6 +85,20 @@ session_alive() { tmux has-session -t "$E2E_SESSION" 2>/dev/null; }
 # row N: line N (1-based) of the screen.
 row() { screen | sed -n "${1}p"; }
 
+# wait_row N PATTERN [SECONDS]: waits until row N matches the grep PATTERN.
+wait_row() {
+    n=$1
+    pattern=$2
+    limit=${3:-10}
+    i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if row "$n" 2>/dev/null | grep -q -- "$pattern"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    fail "row $n never matched: $pattern (it is: $(row "$n"))"
+}
+
 # paste TEXT_FILE: pastes the file's bytes as the terminal's bracketed paste.
 paste_file() {
     tmux load-buffer -b e2e "$1"

@@ -18,18 +18,10 @@ wait_for " ediT "
 screen | grep -q "^└" && fail "the main screen's bottom row shows on a 20-row terminal"
 # Growing: the rows that did not fit arrive at once.
 resize 40
-i=0
-until row 25 | grep -q "^└─*┘"; do
-    i=$((i + 1)); [ "$i" -lt 50 ] || fail "after growing, row 25 is: $(row 25)"
-    sleep 0.1
-done
+wait_row 25 "^└─*┘" 5
 [ -z "$(row 30 | tr -d ' ')" ] || fail "rows below the screen are not blank: $(row 30)"
 resize 24
-i=0
-until row 24 | grep -q "│"; do
-    i=$((i + 1)); [ "$i" -lt 50 ] || fail "after shrinking, row 24 is: $(row 24)"
-    sleep 0.1
-done
+wait_row 24 "│" 5
 resize 25
 
 # Menu, then Write_Path (P), and the path pasted.

@@ -20,21 +20,13 @@ row 24 | grep -q "mem=[^ ]\{1,7\} " || fail "the free space fills more than seve
 
 # Bigger: the status line follows at once, without a key.
 resize 40
-i=0
-until row 40 | grep -q "^ F=1  W=1"; do
-    i=$((i + 1)); [ "$i" -lt 50 ] || fail "after growing to 40 rows row 40 is: $(row 40)"
-    sleep 0.1
-done
+wait_row 40 "^ F=1  W=1" 5
 row 24 | grep -q "F=1" && fail "the old status line stayed on row 24"
 # Smaller again, with a split window: both stay on screen.
 send F9
 wait_for " 1b  a.txt"
 resize 20
-i=0
-until row 20 | grep -q "^ F=1  W=2"; do
-    i=$((i + 1)); [ "$i" -lt 50 ] || fail "after shrinking to 20 rows row 20 is: $(row 20)"
-    sleep 0.1
-done
+wait_row 20 "^ F=1  W=2" 5
 screen | grep -qF " 1a  a.txt" || fail "the upper window is gone after shrinking"
 send F3 F3
 wait_for "[exit 0]"

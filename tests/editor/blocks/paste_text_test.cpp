@@ -23,14 +23,7 @@ class paste_test : public editor_test {};
 
 // Pastes into w; the warning row the paste showed (empty when none).
 std::string paste_warning(window_info* w, std::string_view text) {
-    try {
-        paste_text(w, text);
-    } catch (const plat::script_used_up&) {
-        std::string row = cells(w->bottom_row, 0, 80);
-        row.erase(row.find_last_not_of(' ') + 1);
-        return row;
-    }
-    return "";
+    return warning_shown([&] { paste_text(w, text); }, w);
 }
 
 TEST_F(paste_test, text_goes_in_as_it_came) {
