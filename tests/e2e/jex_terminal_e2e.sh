@@ -3,7 +3,8 @@
 # 24-row and a 40-row terminal, a resize redrawn at once without a key, and a
 # bracketed paste of indented, tabbed lines into an empty file, kept exactly
 # as pasted (the last line given its line end); a pasted line too long is
-# split with one warning; a paste of megabytes goes in as one.
+# split with one warning; a paste of megabytes goes in as one; "Saving" is
+# on the screen while a save runs.
 . "$E2E_LIB"
 
 work="$E2E_DIR/work"
@@ -72,6 +73,23 @@ wait_for "s=100000" 30
 send F2
 wait_for " 1a  big-copy.txt"
 tr -d '\r' < "$work/big-copy.txt" | cmp -s - "$work/big.txt" || fail "the big paste was not saved as pasted"
+send F3
+wait_for "[exit 0]"
+stop_session
+
+# A save that takes its time shows "Saving" while it runs: here the file has
+# become a FIFO, and the write waits until something reads it.
+printf 'old\n' > "$work/slow.txt"
+start_in "$work" sh -c "\"$JEX\" slow.txt; $report"
+wait_for " 1a  slow.txt"
+send -l "new "
+wait_for " 1a *slow.txt"
+rm "$work/slow.txt"
+mkfifo "$work/slow.txt"
+send F2
+wait_for "Saving 'slow.txt'"
+[ "$(tr -d '\r' < "$work/slow.txt")" = "new old" ] || fail "the save did not go through"
+wait_for " 1a  slow.txt"
 send F3
 wait_for "[exit 0]"
 echo "ok"
