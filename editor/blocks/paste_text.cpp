@@ -92,7 +92,7 @@ void paste_text(window_info* w, std::string_view text) {
     const pool_pos start = w->line;
     const long line_number = w->line_number;
     const int col = w->text_col;
-    const int length = static_cast<int>(line_length_upto(start, state.max_line_length + 1));
+    const int length = static_cast<int>(line_length(start));
     const int pad = col > length ? col - length : 0;
     const pool_pos at = start + (col < length ? col : length);
 
