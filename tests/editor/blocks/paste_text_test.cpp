@@ -80,6 +80,14 @@ TEST_F(paste_test, a_line_too_long_is_split_with_one_warning) {
                                       std::string(91, 'x') + "bc\n");
     EXPECT_TRUE(records_consistent());
 
+    // Many long lines: still one warning, answered by one key.
+    keys_.keys("Enter");
+    std::string many;
+    for (int i = 0; i < 5; ++i) many += std::string(300, 'm') + "\n";
+    EXPECT_EQ(paste_warning(w, many), "");
+    EXPECT_TRUE(keys_.script_done());
+    EXPECT_EQ(w->file->line_count, 3 + 10);
+
     // The rest of the line goes to a line of its own when it would not fit.
     reset_editor_state();
     editor_test::TearDown();
