@@ -1,5 +1,6 @@
 #include "editor/main_loop.h"
 
+#include "editor/blocks/paste_text.h"
 #include "editor/command_numbers.h"
 #include "editor/command_table.h"
 #include "editor/screen/console.h"
@@ -9,6 +10,8 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
 #include "editor/windows/window_order.h"
+#include "editor/windows/window_tiling.h"
+#include "platform/pc/input_news.h"
 
 namespace jex {
 
@@ -36,6 +39,7 @@ void show_search_indicator(int index, std::uint8_t attr) {
 
 void run_editor() {
     while (state.quit_requested != 1 && state.current_window) {
+        follow_terminal_size();
         window_info* w = state.current_window;
 
         visit_outward(w, redraw_other_window);
@@ -45,13 +49,17 @@ void run_editor() {
         set_cursor(w->screen_col, w->cursor_row);
         show_cursor_position(w);
 
-        state.key = read_key();
+        state.key = read_key_or_resize();
+        if (state.key == key_resize) continue;
         state.command = key_to_command(state.key);
         if (state.indicator_shown == 1) {
             state.indicator_shown = 0;
             show_search_indicator(indicator_blank, state.status_colour);
         }
-        if (state.command >= 0 && state.command < cmd::count) command_table[state.command](w);
+        if (state.key == key_paste)
+            paste_text(w, plat::paste_text());
+        else if (state.command >= 0 && state.command < cmd::count)
+            command_table[state.command](w);
     }
     clear_screen();
     set_cursor(0, 0);

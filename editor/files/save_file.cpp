@@ -11,6 +11,7 @@
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "platform/dos/attributes.h"
+#include "platform/terminal/frame.h"
 
 namespace jex {
 
@@ -23,6 +24,7 @@ void show_saving(const std::string& name, int row) {
     int shown = static_cast<int>(message.size()) < state.screen_width ? static_cast<int>(message.size()) : state.screen_width;
     put_chars(message.data(), shown, row, 0, state.prompt_colour);
     clear_to_end(shown, row, state.prompt_colour);
+    plat::present_now();  // seen while the file is written, however long that takes
 }
 
 // The file's text, with its end-of-file mark unless it is to be omitted.

@@ -13,6 +13,7 @@
 #include "editor/screen/messages.h"
 #include "platform/terminal/backend.h"
 #include "platform/dos/paths.h"
+#include "platform/terminal/frame.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex {
@@ -70,6 +71,7 @@ std::string home_directory() {
 }  // namespace
 
 std::vector<rescued_file> save_unsaved_files() {
+    plat::present_now();
     std::vector<rescued_file> done;
     for (const file_info* f = state.file_list; f; f = f->next) {
         if (f->modified != 1 && !holds_buffered_line(f)) continue;

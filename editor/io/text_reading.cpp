@@ -11,6 +11,7 @@
 #include "editor/keys/read_key.h"
 #include "editor/screen/messages.h"
 #include "editor/io/text_conversion.h"
+#include "platform/terminal/frame.h"
 #include "platform/util/unique_fd.h"
 
 namespace jex {
@@ -49,6 +50,9 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
     int flags = fcntl(fd.get(), F_GETFL);
     if (flags >= 0) fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
 
+    // Loading may take a while: the screen shows where things stand, and
+    // keeps up while the text comes in.
+    plat::present_now();
     *out = dest;
     if (end - dest < 2) {
         // Not even a line end and the end-of-file mark fit.
@@ -77,6 +81,7 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
             return -1;
         }
         if (got == 0) break;
+        plat::present_if_due();
         // CR LF becomes LF where the bytes landed; the first 0x1A ends the text.
         pos = drop_cr_before_lf(pending_cr ? pos - 1 : pos, pos + got, &done);
         pending_cr = pos > dest && pos[-1] == '\r';

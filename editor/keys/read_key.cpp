@@ -66,9 +66,16 @@ int translate_keystroke(std::uint16_t bios_key, std::uint8_t shift) {
     return code;
 }
 
-int read_key() {
+int read_key_or_resize() {
     plat::keystroke k = plat::read_keystroke();
     return translate_keystroke(k.code, plat::shift_state());
+}
+
+int read_key() {
+    for (;;) {
+        int code = read_key_or_resize();
+        if (code != key_resize) return code;
+    }
 }
 
 int key_to_command(int code) {

@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "platform/pc/colours.h"
+#include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
 
 namespace jex {
@@ -31,10 +32,22 @@ constexpr colour_set colour_colours{
 
 }  // namespace
 
+int terminal_screen_rows() {
+    int rows = plat::current_terminal_size().rows;
+    if (rows < min_screen_rows) return min_screen_rows;
+    return rows > plat::max_screen_rows ? plat::max_screen_rows : rows;
+}
+
+void set_screen_rows(int rows) {
+    plat::set_screen_rows(rows);
+    state.status_row = plat::screen_row_count() - 1;
+    state.message_row = state.status_row - 1;
+}
+
 void init_screen() {
     state.screen_width = 80;
-    state.message_row = 23;
-    state.status_row = 24;
+    set_screen_rows(terminal_screen_rows());
+    plat::set_resize_keystrokes(true);
     state.max_line_length = 255;
     state.screen = &plat::screen();
 
@@ -71,7 +84,7 @@ void put_text(const char* text, int row, int col, std::uint8_t attr) {
 }
 
 void put_chars(const char* text, int count, int row, int col, std::uint8_t attr) {
-    if (row < 0 || row >= plat::screen_rows) return;
+    if (row < 0 || row >= plat::screen_row_count()) return;
     plat::text_screen& s = plat::screen();
     for (int i = 0; i < count && col + i < state.screen_width; ++i)
         if (col + i >= 0) s.cells[row][col + i] = {static_cast<std::uint8_t>(text[i]), attr};
@@ -83,12 +96,12 @@ void clear_to_end(int col, int row, std::uint8_t attr) {
 }
 
 void save_row(int row, saved_row& buffer) {
-    if (row < 0 || row >= plat::screen_rows) return;
+    if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(buffer.cells, plat::screen().cells[row], sizeof buffer.cells);
 }
 
 void restore_row(int row, const saved_row& buffer) {
-    if (row < 0 || row >= plat::screen_rows) return;
+    if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(plat::screen().cells[row], buffer.cells, sizeof buffer.cells);
     plat::mark_screen_changed();
 }

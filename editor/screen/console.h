@@ -1,7 +1,7 @@
 // The editor's side of the text screen: the set-up (adapter, colours, cursor
 // shapes) and the primitives every drawing routine writes cells with.
-// Coordinates are screen columns 0-79 and rows 0-24; attributes are PC
-// attribute bytes.
+// Coordinates are screen columns 0-79 and rows 0 to status_row (24 on a
+// 25-row terminal); attributes are PC attribute bytes.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +13,14 @@ namespace jex {
 // Geometry, video memory, the colour set, the adapter and its cursor shapes,
 // and enhanced_keyboard; run once at start-up.
 void init_screen();
+
+// The screen is as high as the terminal, between these bounds: status_row is
+// its last row and message_row the one above.
+constexpr int min_screen_rows = 12;
+// The rows the screen takes for the terminal's height now.
+int terminal_screen_rows();
+// Gives the screen `rows` rows and sets status_row and message_row for them.
+void set_screen_rows(int rows);
 
 void put_cell(int ch, int col, int row, std::uint8_t attr);
 // Characters from col on until NUL, LF or the screen's last column.

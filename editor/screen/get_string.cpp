@@ -5,6 +5,7 @@
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
+#include "platform/pc/input_news.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
@@ -112,24 +113,35 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
                 state.search_case = state.search_case == ignore_case ? match_case : ignore_case;
                 show_search_case();
                 break;
-            default:
-                if (code >= 0x100) break;
+            default: {
+                if (code >= 0x100 && code != key_paste) break;
                 if (erase_default) {
                     line.text.clear();
                     cursor = 0;
                     line.show_from(0);
                 }
                 // Typing overwrites; the last column stays free for the cursor.
-                if (line.start + static_cast<int>(cursor) < state.screen_width - 1) {
-                    char ch = static_cast<char>(code);
+                auto type = [&](char ch) {
+                    if (line.start + static_cast<int>(cursor) >= state.screen_width - 1) return;
                     if (cursor == line.text.size())
                         line.text.push_back(ch);
                     else
                         line.text[cursor] = ch;
-                    put_cell(code, line.start + static_cast<int>(cursor), row, attr);
+                    put_cell(static_cast<unsigned char>(ch), line.start + static_cast<int>(cursor), row, attr);
                     ++cursor;
+                };
+                if (code != key_paste) {
+                    type(static_cast<char>(code));
+                    break;
+                }
+                // A paste is typed up to its first line end, without
+                // control characters.
+                for (char ch : plat::paste_text()) {
+                    if (ch == line_end) break;
+                    if (static_cast<unsigned char>(ch) >= 0x20) type(ch);
                 }
                 break;
+            }
         }
     }
     restore_row(row, under);

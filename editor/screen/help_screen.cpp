@@ -82,7 +82,9 @@ void show_help(window_info*) {
     // The copy is taken with the cursor still shown, so it comes back too.
     plat::save_whole_screen(state.screen_save);
     set_cursor(-1, -1);
+    // A shorter screen shows the rows that fit; a taller one is blank below.
     for (int row = 0; row < help_rows; ++row) put_chars(help_row_text(row), width, row, 0, state.help_colour);
+    for (int row = help_rows; row <= state.status_row; ++row) clear_to_end(0, row, 0x07);
     read_key();
     plat::restore_whole_screen(state.screen_save);
 }

@@ -1,5 +1,6 @@
 // The help screen (command 1): the key summary over the whole screen until a
-// key is pressed, then the screen exactly as it was.
+// key is pressed, then the screen exactly as it was. It has 25 rows: a
+// shorter screen shows the rows that fit.
 #pragma once
 #include "editor/text/records.h"
 

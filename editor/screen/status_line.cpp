@@ -27,16 +27,20 @@ void status_char(int ch, int col) { put_cell(ch, col, state.status_row, state.st
 
 void format_free_space(long long bytes, char out[9]) {
     if (bytes < 0) bytes = 0;
+    constexpr long long most_digits = 9999999LL;  // seven
+    constexpr long long most_with_unit = 999999LL; // six and the unit letter
     char figure[32];
-    if (bytes <= 99999999LL) {
+    if (bytes <= most_digits) {
         std::snprintf(figure, sizeof figure, "%lld", bytes);
-    } else if (bytes / 1024 <= 9999999LL) {
+    } else if (bytes / 1024 <= most_with_unit) {
         std::snprintf(figure, sizeof figure, "%lldK", bytes / 1024);
+    } else if (bytes / (1024 * 1024) <= most_with_unit) {
+        std::snprintf(figure, sizeof figure, "%lldM", bytes / (1024 * 1024));
     } else {
-        long long mb = bytes / (1024 * 1024);
-        std::snprintf(figure, sizeof figure, "%lldM", mb < 9999999LL ? mb : 9999999LL);
+        long long gb = bytes / (1024LL * 1024 * 1024);
+        std::snprintf(figure, sizeof figure, "%lldG", gb < most_with_unit ? gb : most_with_unit);
     }
-    std::size_t n = strnlen(figure, 8);
+    std::size_t n = strnlen(figure, 7);
     std::memcpy(out, figure, n);
     out[n] = '\0';
 }

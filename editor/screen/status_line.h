@@ -22,8 +22,9 @@ void show_eof_mark();         // column 77
 void show_cursor_sync();      // column 78
 void show_insert_mode();      // column 79
 
-// The free-space figure as it fits eight cells: bytes, else K, else M units.
-// Writes at most 8 characters and a NUL into out.
+// The free-space figure in at most seven characters, so that one blank of
+// its eight cells stays before "Indent": bytes, else K, else M, else G units.
+// Writes the characters and a NUL into out.
 void format_free_space(long long bytes, char out[9]);
 
 }  // namespace jex

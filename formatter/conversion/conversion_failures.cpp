@@ -7,6 +7,7 @@
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
 #include "platform/util/unique_fd.h"
+#include "platform/window_kit/format.h"
 #include "platform/window_kit/windows.h"
 
 namespace fenk {
@@ -78,7 +79,9 @@ void show_listing_not_found(const std::string& name) {
         return;
     }
     kit::open_window(not_found_window, 0, attr(yellow, red), attr(white, red));
-    kit::print_text(text);
+    // One row: a long path loses its start, so that the message stays.
+    constexpr std::size_t room = 55 - 25 - 1;
+    kit::print_text(kit::fit_keeping_the_end(text, room));
     plat::read_keystroke();
     fenk_exit();
 }

@@ -12,12 +12,34 @@ namespace {
 
 constexpr char number_attr = plat::attr(plat::red, plat::cyan);
 constexpr char text_attr = plat::attr(plat::light_magenta, plat::black);
+// The progress window's one row (columns 4 to 18).
+constexpr std::size_t room = 15;
 
-std::string counter_text(const char* label, std::int64_t counter) {
+// The label and the count as they fit the row: the label loses its blanks
+// first, and a count too long even then is shown in thousands (K) or
+// millions (M).
+std::string fitted(std::string& label, std::int64_t counter) {
+    std::string number = std::to_string(counter);
+    auto fits = [&] { return label.size() + number.size() <= room; };
+    if (fits()) return number;
+    if (label.front() == ' ') label.erase(0, 1);
+    if (fits()) return number;
+    if (label.back() == ' ') label.pop_back();
+    for (const char* unit : {"K", "M", "G", "T", "P", "E"}) {
+        if (fits()) break;
+        counter /= 1000;
+        number = std::to_string(counter) + unit;
+    }
+    return number;
+}
+
+std::string counter_text(const char* label_text, std::int64_t counter) {
+    std::string label = label_text;
+    std::string number = fitted(label, counter);
     std::string text = label;
     text += "\033A";
     text += number_attr;
-    text += std::to_string(counter);
+    text += number;
     text += "\033A";
     text += text_attr;
     return text;

@@ -21,6 +21,8 @@ constexpr kit::rect mask_prompt_window{9, 24, 11, 53};
 constexpr kit::rect path_prompt_window{9, 20, 11, 57};
 constexpr int value_col = 46;
 constexpr int path_field = 18;  // from column 46 to the panel's right border
+constexpr int path_input_field = 15;   // the Write_Path prompt shows this much of the path
+constexpr int path_input_max = 4095;   // and takes a whole Linux path
 const char cursor_text[] = "\263";
 
 std::string padded(std::string s, std::size_t width) {
@@ -123,7 +125,7 @@ void enter_write_path() {
     kit::open_window(path_prompt_window, 0, attr(light_blue, black), attr(green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::print(" \033A%cEnter new Path:", attr(yellow, black));
-    std::string typed = text_input(15, 11, 38, cursor_text, yellow);
+    std::string typed = text_input(path_input_max, 11, 38, cursor_text, yellow, path_input_field);
     if (typed.size() > 2) session_defaults.Write_Path = typed;
     kit::close_window();
     write_path_value();

@@ -4,8 +4,10 @@
 
 #include "formatter/screens/fenk_pause.h"
 #include "platform/pc/colours.h"
+#include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
+#include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"
 
 namespace fenk {
@@ -16,23 +18,30 @@ namespace {
 
 struct input_line {
     int row, col;
+    std::size_t field;
     std::string text;
 
-    int insertion_col() const { return col + static_cast<int>(text.size()); }
+    std::string shown() const { return text.size() <= field ? text : kit::fit_keeping_the_end(text, field); }
+    int insertion_col() const { return col + static_cast<int>(shown().size()); }
+
+    void add(char c) {
+        text += c;
+        kit::write_text(row, col, shown());
+    }
 
     void delete_last() {
         if (text.empty()) return;
         // Blank the whole old text and the cursor cell after it, then write
         // what is left.
-        kit::write_text(row, col, std::string(text.size() + 1, ' '));
+        kit::write_text(row, col, std::string(shown().size() + 1, ' '));
         text.pop_back();
-        kit::write_text(row, col, text);
+        kit::write_text(row, col, shown());
     }
 };
 
 }  // namespace
 
-std::string text_input(int max_chars, int row, int col, const char* cursor_text, int colour) {
+std::string text_input(int max_chars, int row, int col, const char* cursor_text, int colour, int field_width) {
     int old_colour = kit::text_colour();
     int old_background = kit::text_background();
     std::uint16_t old_shape = plat::screen().cursor_shape;
@@ -40,7 +49,7 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
     plat::set_cursor_shape(plat::cursor_shape_hidden);
     kit::set_text_colour(colour);
 
-    input_line in{row, col, {}};
+    input_line in{row, col, static_cast<std::size_t>(field_width > 0 ? field_width : max_chars), {}};
     for (;;) {
         bool full = static_cast<int>(in.text.size()) >= max_chars;
         if (full) {
@@ -57,6 +66,12 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
         if (c == 0 || c == 0xE0) {
             int code = plat::getch();
             if (code == 0x53 || code == 0x4B) in.delete_last();  // Del, Left
+            if (code == plat::paste_scan) {
+                for (char ch : plat::paste_text()) {
+                    if (static_cast<int>(in.text.size()) >= max_chars || ch == '\n') break;
+                    if (static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7F) in.add(ch);
+                }
+            }
             continue;
         }
         if (c == '\r') break;
@@ -65,8 +80,7 @@ std::string text_input(int max_chars, int row, int col, const char* cursor_text,
             continue;
         }
         if (full || c == '\t') continue;
-        in.text += static_cast<char>(c);
-        kit::write_text(row, col, in.text);
+        in.add(static_cast<char>(c));
     }
 
     kit::write_text(row, in.insertion_col(), " ");

@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/pc/input_news.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
 #include "platform/pc/mouse.h"
@@ -41,6 +42,15 @@ void pump_input(int timeout_ms, bool asking) {
             kb.queue.push_back(ev->key);
             return;
         }
+        if (ev->kind == input_event::type::paste) {
+            hold_paste(std::move(ev->text));
+            kb.queue.push_back({paste_keystroke, kb.last_shift});
+            return;
+        }
+        if (ev->kind == input_event::type::resize && resize_keystrokes_wanted()) {
+            kb.queue.push_back({resize_keystroke, kb.last_shift});
+            return;
+        }
         if (ev->kind == input_event::type::mouse) {
             int before = mouse_read_state_buttons();
             mouse_report_arrived(ev->mouse.buttons, ev->mouse.row, ev->mouse.col);
@@ -68,6 +78,7 @@ keystroke read_keystroke() {
     keystroke k = kb.queue.front();
     kb.queue.pop_front();
     kb.last_shift = k.shift;
+    keystroke_read(k);
     return k;
 }
 
@@ -75,10 +86,14 @@ std::uint8_t shift_state() { return kb.last_shift; }
 
 bool enhanced_keyboard() { return true; }
 
-void unread_keystroke(const keystroke& k) { kb.queue.push_front(k); }
+void unread_keystroke(const keystroke& k) {
+    keystroke_put_back(k);
+    kb.queue.push_front(k);
+}
 
 void flush_keystrokes() {
     kb.queue.clear();
+    drop_pastes();
     kb.getch_pending = -1;
 }
 
@@ -101,6 +116,8 @@ int getch() {
 
 void reset_keyboard() {
     kb = keyboard_state{};
+    drop_pastes();
+    set_resize_keystrokes(false);
     forget_shown_frame();
 }
 

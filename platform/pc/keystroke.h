@@ -2,6 +2,8 @@
 // the shift state that came with it, and the input events a backend delivers.
 #pragma once
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace plat {
 
@@ -46,18 +48,47 @@ struct terminal_reply {
     bool operator==(const terminal_reply&) const = default;
 };
 
+// A terminal's size in cells.
+struct terminal_size {
+    int rows = 25;
+    int cols = 80;
+    bool operator==(const terminal_size&) const = default;
+};
+
 struct input_event {
-    enum class type { key, mouse, reply } kind = type::key;
+    enum class type { key, mouse, reply, paste, resize } kind = type::key;
     keystroke key{};
     mouse_report mouse{};
     terminal_reply reply{};
+    std::string text;      // paste: the text, code page 437, lines ended by LF
+    terminal_size size{};  // resize: the terminal's new size
     bool operator==(const input_event&) const = default;
 };
+
+// Keystrokes no key makes: the news of a paste and of a new terminal size in
+// the keyboard queue, in order with the keys around them. Their scan codes
+// lie above every key's; their character is 0.
+constexpr std::uint8_t paste_scan = 0xFE;
+constexpr std::uint8_t resize_scan = 0xFD;
+constexpr std::uint16_t paste_keystroke = paste_scan << 8;
+constexpr std::uint16_t resize_keystroke = resize_scan << 8;
 
 inline input_event key_event(std::uint16_t code, std::uint8_t shift) {
     input_event e;
     e.kind = input_event::type::key;
     e.key = {code, shift};
+    return e;
+}
+inline input_event paste_event(std::string text) {
+    input_event e;
+    e.kind = input_event::type::paste;
+    e.text = std::move(text);
+    return e;
+}
+inline input_event resize_event(int rows, int cols) {
+    input_event e;
+    e.kind = input_event::type::resize;
+    e.size = {rows, cols};
     return e;
 }
 inline input_event mouse_event(int buttons, int row, int col) {

@@ -9,11 +9,22 @@ namespace {
 text_screen the_screen;
 
 bool inside(int row, int col) {
-    return row >= 0 && row < screen_rows && col >= 0 && col < screen_cols;
+    return row >= 0 && row < the_screen.rows && col >= 0 && col < screen_cols;
 }
 }  // namespace
 
 text_screen& screen() { return the_screen; }
+
+int screen_row_count() { return the_screen.rows; }
+
+void set_screen_rows(int rows) {
+    rows = std::clamp(rows, 1, max_screen_rows);
+    if (rows == the_screen.rows) return;
+    for (int r = the_screen.rows; r < rows; ++r)
+        for (auto& c : the_screen.cells[r]) c = cell{};
+    the_screen.rows = rows;
+    mark_screen_changed();
+}
 
 void mark_screen_changed() { ++the_screen.generation; }
 
@@ -29,7 +40,7 @@ cell get_cell(int row, int col) {
 }
 
 int put_text(int row, int col, const char* text, std::uint8_t attr) {
-    if (row < 0 || row >= screen_rows) return 0;
+    if (row < 0 || row >= the_screen.rows) return 0;
     int written = 0;
     for (; *text && col < screen_cols; ++text, ++col) {
         if (col >= 0) {
@@ -42,7 +53,7 @@ int put_text(int row, int col, const char* text, std::uint8_t attr) {
 }
 
 void fill_cells(int row, int col, int count, std::uint8_t ch, std::uint8_t attr) {
-    if (row < 0 || row >= screen_rows) return;
+    if (row < 0 || row >= the_screen.rows) return;
     for (int i = 0; i < count; ++i) {
         int c = col + i;
         if (c >= 0 && c < screen_cols) the_screen.cells[row][c] = {ch, attr};
@@ -54,7 +65,7 @@ namespace {
 void clamp_rect(int& top, int& left, int& bottom, int& right) {
     top = std::max(top, 0);
     left = std::max(left, 0);
-    bottom = std::min(bottom, screen_rows - 1);
+    bottom = std::min(bottom, the_screen.rows - 1);
     right = std::min(right, screen_cols - 1);
 }
 }  // namespace
@@ -98,7 +109,7 @@ void set_cursor_shape(std::uint16_t shape) {
 
 bool cursor_hidden() {
     const auto& s = the_screen;
-    return (s.cursor_shape & 0x2000) != 0 || s.cursor_row < 0 || s.cursor_row >= screen_rows ||
+    return (s.cursor_shape & 0x2000) != 0 || s.cursor_row < 0 || s.cursor_row >= s.rows ||
            s.cursor_col < 0 || s.cursor_col >= screen_cols;
 }
 

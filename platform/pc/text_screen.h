@@ -1,12 +1,14 @@
-// The 80x25 text screen: the cells a PC kept in video memory, the cursor and
-// whole-screen copies. Programs write cells here; a backend shows them.
+// The text screen: the cells a PC kept in video memory, the cursor and
+// whole-screen copies. Programs write cells here; a backend shows them. It is
+// 80x25 unless a program (jex) gives it the terminal's height.
 #pragma once
 #include <cstdint>
 
 namespace plat {
 
-constexpr int screen_rows = 25;
+constexpr int screen_rows = 25;       // the rows of the screen unless a program sets others
 constexpr int screen_cols = 80;
+constexpr int max_screen_rows = 200;  // the most rows a screen can have
 
 struct cell {
     std::uint8_t ch = ' ';
@@ -20,7 +22,8 @@ constexpr std::uint16_t cursor_shape_hidden = 0x2000;
 constexpr std::uint16_t cursor_shape_default = 0x0607;
 
 struct text_screen {
-    cell cells[screen_rows][screen_cols];
+    cell cells[max_screen_rows][screen_cols];
+    int rows = screen_rows;       // rows in use: cells below them are not part of the screen
     int cursor_row = 0;
     int cursor_col = 0;
     std::uint16_t cursor_shape = cursor_shape_default;
@@ -30,6 +33,10 @@ struct text_screen {
 
 // The one screen of the process ("video memory").
 text_screen& screen();
+// The rows the screen has now, and a new row count (1 to max_screen_rows);
+// rows that come into use are blank.
+int screen_row_count();
+void set_screen_rows(int rows);
 
 void put_cell(int row, int col, std::uint8_t ch, std::uint8_t attr);
 cell get_cell(int row, int col);
@@ -46,7 +53,7 @@ bool cursor_hidden();
 void mark_screen_changed();
 
 struct screen_copy {
-    cell cells[screen_rows][screen_cols];
+    cell cells[max_screen_rows][screen_cols];
     int cursor_row = 0;
     int cursor_col = 0;
     std::uint16_t cursor_shape = cursor_shape_default;

@@ -23,6 +23,8 @@ public:
     virtual void suspend() {}
     virtual void resume() {}
     virtual bool colour() const { return true; }
+    // The terminal's size in cells; a change arrives as a resize event.
+    virtual terminal_size size() const { return {}; }
     virtual bool headless() const { return false; }
 };
 

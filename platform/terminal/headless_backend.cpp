@@ -58,7 +58,31 @@ headless_backend& headless_backend::wait(int ms) {
     return *this;
 }
 
-void headless_backend::present(const text_screen&) { ++frames_; }
+headless_backend& headless_backend::paste(std::string_view text) {
+    script_item item;
+    item.kind = script_item::type::paste;
+    item.text = std::string(text);
+    script_.push_back(std::move(item));
+    return *this;
+}
+
+headless_backend& headless_backend::resize(int rows, int cols) {
+    script_item item;
+    item.kind = script_item::type::resize;
+    item.size = {rows, cols};
+    script_.push_back(std::move(item));
+    return *this;
+}
+
+headless_backend& headless_backend::start_size(int rows, int cols) {
+    size_ = {rows, cols};
+    return *this;
+}
+
+void headless_backend::present(const text_screen& s) {
+    ++frames_;
+    if (on_present) on_present(s);
+}
 
 void headless_backend::sleep_ms(int ms) {
     if (ms > 0) clock_ms_ += static_cast<std::uint64_t>(ms);
@@ -94,6 +118,11 @@ std::optional<input_event> headless_backend::next_event(int timeout_ms, bool ask
         if (front.kind == script_item::type::key) {
             ev.kind = input_event::type::key;
             ev.key = front.key;
+        } else if (front.kind == script_item::type::paste) {
+            ev = paste_event(std::move(front.text));
+        } else if (front.kind == script_item::type::resize) {
+            size_ = front.size;
+            ev = resize_event(size_.rows, size_.cols);
         } else {
             ev.kind = input_event::type::mouse;
             ev.mouse = front.mouse;

@@ -5,7 +5,9 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/terminal/backend.h"
@@ -13,10 +15,12 @@
 namespace plat {
 
 struct script_item {
-    enum class type { key, mouse, wait } kind = type::key;
+    enum class type { key, mouse, wait, paste, resize } kind = type::key;
     keystroke key{};
     mouse_report mouse{};
     int wait_ms = 0;
+    std::string text;
+    terminal_size size{};
 };
 
 class headless_backend : public backend {
@@ -32,9 +36,17 @@ public:
     headless_backend& mouse(int buttons, int row, int col);
     // Nothing arrives for ms milliseconds of the virtual clock.
     headless_backend& wait(int ms);
+    // A paste of `text` (code page 437, lines ended by LF), as one event.
+    headless_backend& paste(std::string_view text);
+    // The terminal takes a new size (a resize event arrives).
+    headless_backend& resize(int rows, int cols = 80);
+    // The terminal's size before the script runs (80x25 unless set).
+    headless_backend& start_size(int rows, int cols = 80);
 
     bool script_done() const { return script_.empty(); }
     int frames() const { return frames_; }
+    // Called with the screen each time it is presented (tests of what is seen).
+    std::function<void(const text_screen&)> on_present;
     // Virtual idle time after the script ran out before the run is ended.
     int idle_limit_ms = 60000;
 
@@ -43,6 +55,7 @@ public:
     std::uint64_t now_ms() override { return clock_ms_; }
     void sleep_ms(int ms) override;
     bool colour() const override { return colour_; }
+    terminal_size size() const override { return size_; }
     bool headless() const override { return true; }
     // Counts of the terminal hand-overs to child programs and back.
     void suspend() override { ++suspends; }
@@ -58,6 +71,7 @@ private:
     int idle_ms_ = 0;
     int frames_ = 0;
     bool colour_;
+    terminal_size size_{};
 };
 
 }  // namespace plat

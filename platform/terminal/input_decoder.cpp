@@ -15,6 +15,9 @@ constexpr unsigned char esc_byte = 0x1B;
 // waiting for; the same for terminal strings (OSC, DCS, APC).
 constexpr std::size_t max_sequence = 256;
 constexpr std::size_t max_string = 4096;
+constexpr std::string_view paste_end_marker = "\x1b[201~";
+constexpr long paste_start_param = 200;
+constexpr long paste_end_param = 201;
 
 // A key as decoded, before it becomes a keystroke. Keeping the key and the
 // modifiers apart lets an ESC prefix add Alt to whatever follows it.
@@ -252,6 +255,11 @@ public:
         decode_result r;
         std::size_t pos = 0;
         while (pos < b_.size()) {
+            if (st_.in_paste) {
+                pos = paste_bytes(pos, r);
+                if (st_.in_paste) break;
+                continue;
+            }
             step s = at(pos);
             if (!s.complete) break;
             for (const item& it : s.items) {
@@ -273,6 +281,30 @@ private:
     decoder_state& st_;
 
     unsigned char byte(std::size_t i) const { return static_cast<unsigned char>(b_[i]); }
+
+    // Inside a paste: the bytes up to the end marker join it, and at the
+    // marker the paste is one event. A tail that may be the marker's start
+    // waits for the next bytes. Returns the position after what was taken.
+    std::size_t paste_bytes(std::size_t pos, decode_result& r) {
+        std::string_view rest = b_.substr(pos);
+        std::size_t end = rest.find(paste_end_marker);
+        if (end != std::string_view::npos) {
+            st_.paste.append(rest.data(), end);
+            st_.in_paste = false;
+            r.events.push_back(paste_event(paste_text_of(st_.paste)));
+            std::string().swap(st_.paste);
+            return pos + end + paste_end_marker.size();
+        }
+        std::size_t keep = 0;
+        for (std::size_t n = std::min(rest.size(), paste_end_marker.size() - 1); n > 0; --n) {
+            if (paste_end_marker.substr(0, n) == rest.substr(rest.size() - n)) {
+                keep = n;
+                break;
+            }
+        }
+        st_.paste.append(rest.data(), rest.size() - keep);
+        return b_.size() - keep;
+    }
 
     std::optional<input_event> to_event(const press& p) const {
         std::uint8_t shift = bios_shift_state(p.mods, st_.num_lock);
@@ -433,6 +465,12 @@ private:
         case '~': {
             long n = p.get(0);
             if (n == 27) return modify_other_keys(len, p);
+            if (n == paste_start_param && p.size() == 1) {
+                st_.in_paste = true;
+                st_.paste.clear();
+                return dropped(len);
+            }
+            if (n == paste_end_param) return dropped(len);  // an end marker with no paste open
             return modified(len, tilde_key(n), p, 1);
         }
         // rxvt: '^' Ctrl, '@' Ctrl-Shift, '$' Shift in place of '~'
@@ -554,6 +592,43 @@ private:
 };
 
 }  // namespace
+
+std::string paste_text_of(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size();) {
+        auto c = static_cast<unsigned char>(bytes[i]);
+        if (c < 0x80) {
+            ++i;
+            if (c == '\r') {
+                out += '\n';
+                if (i < bytes.size() && bytes[i] == '\n') ++i;
+            } else if (c != 0) {
+                out += static_cast<char>(c);
+            }
+            continue;
+        }
+        std::size_t n = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        if (n == 0 || i + n > bytes.size()) {
+            ++i;
+            continue;
+        }
+        char32_t cp = c & (n == 2 ? 0x1F : n == 3 ? 0x0F : 0x07);
+        std::size_t k = 1;
+        for (; k < n && (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80; ++k)
+            cp = cp << 6 | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+        if (k < n) {
+            i += k;
+            continue;
+        }
+        i += n;
+        bool overlong = (n == 3 && cp < 0x800) || (n == 4 && cp < 0x10000);
+        if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) continue;
+        int b = cp437_from_codepoint(cp);
+        out += b > 0 ? static_cast<char>(b) : '?';
+    }
+    return out;
+}
 
 decode_result decode_input(std::string_view bytes, bool flush, decoder_state& state) {
     return decoder(bytes, flush, state).run();

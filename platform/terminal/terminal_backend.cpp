@@ -13,6 +13,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/program_exit.h"
@@ -29,7 +30,7 @@ constexpr int kitty_flags = 1 | 8 | 16;
 
 constexpr const char* enter_sequence =
     "\x1b[?1049h"      // alternate screen
-    "\x1b[?2004l"      // bracketed paste off
+    "\x1b[?2004h"      // bracketed paste: a paste comes as one text
     "\x1b[?7l"         // no auto-wrap
     "\x1b[?1002h"      // button-event mouse tracking
     "\x1b[?1006h"      // SGR mouse reports
@@ -40,6 +41,7 @@ constexpr const char* enter_sequence =
 constexpr const char* leave_sequence =
     "\x1b[<u"          // pop kitty keyboard flags (ignored when none were pushed)
     "\x1b[>4m"         // modifyOtherKeys off
+    "\x1b[?2004l"      // bracketed paste off
     "\x1b[?1006l\x1b[?1002l"
     "\x1b[?7h"
     "\x1b[0m\x1b[0 q\x1b[?25h"
@@ -109,13 +111,7 @@ public:
 
     void present(const text_screen& s) override {
         if (!active_) return;
-        if (resized) {
-            resized = 0;
-            read_size();
-            render_.valid = false;
-            render_.term_rows = rows_;
-            render_.term_cols = cols_;
-        }
+        take_new_size();
         text_screen shown = s;
         shown.monochrome = s.monochrome || !colour_;
         std::string frame = render_frame(shown, render_);
@@ -133,11 +129,12 @@ public:
         std::uint64_t deadline = monotonic_ms() + static_cast<std::uint64_t>(timeout_ms > 0 ? timeout_ms : 0);
         for (;;) {
             if (!events_.empty()) {
-                input_event ev = events_.front();
+                input_event ev = std::move(events_.front());  // a paste may be megabytes
                 events_.pop_front();
                 return ev;
             }
             check_termination();
+            if (follow_resize()) continue;
             std::uint64_t now = monotonic_ms();
             int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
             // An unfinished sequence waits at most the Esc timeout for its rest.
@@ -158,8 +155,30 @@ public:
     void suspend() override { leave(); }
     void resume() override { enter(); }
     bool colour() const override { return colour_; }
+    terminal_size size() const override { return {rows_, cols_}; }
 
 private:
+    // After SIGWINCH: the terminal's new size is read, and the next frame
+    // clears the terminal and sends the whole screen.
+    bool take_new_size() {
+        if (!resized) return false;
+        resized = 0;
+        read_size();
+        render_.valid = false;
+        render_.term_rows = rows_;
+        render_.term_cols = cols_;
+        events_.push_back(resize_event(rows_, cols_));
+        return true;
+    }
+
+    // While the program waits for input, a resize is answered at once: the
+    // whole screen is sent again, and the program hears of the new size.
+    bool follow_resize() {
+        if (!active_ || !take_new_size()) return false;
+        present(screen());
+        return true;
+    }
+
     void read_size() {
         winsize ws;
         if (ioctl(out_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
@@ -200,13 +219,13 @@ private:
         if (pending_.empty()) return;
         decode_result r = decode_input(pending_, flush, decoder_);
         pending_.erase(0, r.consumed);
-        if (flush) pending_.clear();
-        for (const auto& ev : r.events) {
+        if (flush && !decoder_.in_paste) pending_.clear();
+        for (auto& ev : r.events) {
             if (ev.kind == input_event::type::reply) {
                 take_reply(ev.reply);
                 continue;
             }
-            events_.push_back(ev);
+            events_.push_back(std::move(ev));
         }
     }
 

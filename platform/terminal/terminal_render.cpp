@@ -51,7 +51,7 @@ std::string sgr_for_attribute(std::uint8_t attr, bool monochrome) {
 std::string render_cursor(const text_screen& s, const render_state& state) {
     std::string out;
     bool hidden = (s.cursor_shape & 0x2000) || s.cursor_row < 0 || s.cursor_col < 0 ||
-                  s.cursor_row >= screen_rows || s.cursor_col >= screen_cols ||
+                  s.cursor_row >= s.rows || s.cursor_col >= screen_cols ||
                   s.cursor_row >= state.term_rows || s.cursor_col >= state.term_cols;
     if (hidden) return "\x1b[?25l";
     move_to(out, s.cursor_row, s.cursor_col);
@@ -65,12 +65,13 @@ std::string render_cursor(const text_screen& s, const render_state& state) {
 
 std::string render_frame(const text_screen& s, render_state& state) {
     std::string out;
-    bool full = !state.valid || state.monochrome != s.monochrome;
+    bool full = !state.valid || state.monochrome != s.monochrome || state.screen_rows_shown != s.rows;
     if (full) {
         out += "\x1b[0m\x1b[2J";
         state.monochrome = s.monochrome;
+        state.screen_rows_shown = s.rows;
     }
-    int rows = state.term_rows < screen_rows ? state.term_rows : screen_rows;
+    int rows = state.term_rows < s.rows ? state.term_rows : s.rows;
     int cols = state.term_cols < screen_cols ? state.term_cols : screen_cols;
     int at_row = -1, at_col = -1;
     int attr = -1;

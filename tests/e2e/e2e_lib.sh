@@ -22,10 +22,16 @@ fail() {
 # A server that is still shutting down (the last session just ended) refuses
 # a new session for a moment, so starting is retried.
 start_in() {
-    dir=$1
-    shift
+    start_rows_in 25 "$@"
+}
+
+# start_rows_in ROWS DIR COMMAND...: the same in a terminal of ROWS rows.
+start_rows_in() {
+    rows=$1
+    dir=$2
+    shift 2
     tries=0
-    until tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 -c "$dir" "$@" 2>/dev/null; do
+    until tmux new-session -d -s "$E2E_SESSION" -x 80 -y "$rows" -c "$dir" "$@" 2>/dev/null; do
         tries=$((tries + 1))
         [ "$tries" -lt 50 ] || fail "tmux would not start a session"
         sleep 0.1
@@ -75,3 +81,29 @@ wait_gone() {
 # wait_exit: waits until the program in the session has ended (the pane is dead
 # or the session gone).
 session_alive() { tmux has-session -t "$E2E_SESSION" 2>/dev/null; }
+
+# row N: line N (1-based) of the screen.
+row() { screen | sed -n "${1}p"; }
+
+# wait_row N PATTERN [SECONDS]: waits until row N matches the grep PATTERN.
+wait_row() {
+    n=$1
+    pattern=$2
+    limit=${3:-10}
+    i=0
+    while [ "$i" -lt $((limit * 10)) ]; do
+        if row "$n" 2>/dev/null | grep -q -- "$pattern"; then return 0; fi
+        sleep 0.1
+        i=$((i + 1))
+    done
+    fail "row $n never matched: $pattern (it is: $(row "$n"))"
+}
+
+# paste TEXT_FILE: pastes the file's bytes as the terminal's bracketed paste.
+paste_file() {
+    tmux load-buffer -b e2e "$1"
+    tmux paste-buffer -p -d -b e2e -t "$E2E_SESSION"
+}
+
+# resize ROWS: the terminal takes ROWS rows (80 columns).
+resize() { tmux resize-window -t "$E2E_SESSION" -x 80 -y "$1"; }

@@ -106,6 +106,11 @@ TEST_F(start_up_test, a_name_typed_at_the_prompt_is_opened) {
     EXPECT_EQ(cells(24, 1, 4), "F=1 ");
     EXPECT_EQ(plat::screen().cursor_row, 1);
     EXPECT_EQ(plat::screen().cursor_col, 0);
+
+    fresh_run();
+    keys_.paste("typed\t.txt\nnot this").keys("Enter");  // a paste is typed up to its line end
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(0, 0, 14), " 1a  typed.txt");
 }
 
 TEST_F(start_up_test, a_name_that_does_not_exist_opens_an_empty_window_and_quitting_ends) {
@@ -149,6 +154,87 @@ TEST_F(start_up_test, help_shows_its_25_rows_and_brings_back_the_exact_screen) {
     EXPECT_EQ(plat::screen().cursor_row, row);
     EXPECT_EQ(plat::screen().cursor_col, col);
     EXPECT_EQ(state.window_count, 2);
+}
+
+TEST_F(start_up_test, the_screen_is_as_high_as_the_terminal) {
+    write_file("a.txt", "one\ntwo\n");
+    struct height_case {
+        int terminal_rows;
+        int status_row;
+    } cases[] = {{24, 23}, {40, 39}, {25, 24}, {8, 11}};
+    for (const height_case& c : cases) {
+        SCOPED_TRACE(c.terminal_rows);
+        fresh_run();
+        keys_.start_size(c.terminal_rows);
+        EXPECT_EQ(run_jex({"a.txt"}), -1);
+        EXPECT_EQ(plat::screen_row_count(), c.status_row + 1);
+        EXPECT_EQ(state.status_row, c.status_row);
+        EXPECT_EQ(state.message_row, c.status_row - 1);
+        EXPECT_EQ(cells(c.status_row, 0, 16), " F=1  W=1   mem=");
+        EXPECT_EQ(attr_at(c.status_row, 0), state.status_colour);
+        EXPECT_EQ(cells(0, 0, 10), " 1a  a.txt");
+        EXPECT_EQ(state.current_window->bottom_row, c.status_row - 1);
+        EXPECT_EQ(state.current_window->page_lines, c.status_row - 2);
+        EXPECT_EQ(cells(3, 0, 33), modes.eof_line_text);
+        EXPECT_EQ(cells(c.status_row - 1, 0, 80), padded_row(""));
+    }
+    keys_.start_size(25);
+}
+
+TEST_F(start_up_test, help_shows_what_fits_and_nothing_below_it) {
+    write_file("a.txt", "one\ntwo\n");
+    keys_.start_size(24).keys("F1");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    for (int r = 0; r < 24; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
+
+    fresh_run();
+    keys_.start_size(40).keys("F1");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    for (int r = 0; r < help_rows; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
+    for (int r = help_rows; r < 40; ++r) EXPECT_EQ(cells(r, 0, 80), padded_row("")) << "row " << r;
+    keys_.start_size(25);
+}
+
+TEST_F(start_up_test, a_resize_retiles_the_windows_and_redraws_at_once) {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += "line " + std::to_string(i) + "\n";
+    write_file("a.txt", text);
+    // Split with the cursor on row 10, then down to row 20 in the lower window.
+    keys_.keys("Down Down Down Down Down Down Down Down Down F9");
+    for (int i = 0; i < 8; ++i) keys_.keys("Down");
+    keys_.resize(40);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(state.status_row, 39);
+    EXPECT_EQ(cells(39, 0, 16), " F=1  W=2   mem=");
+    // The text rows 10 and 12 grow to 16 and 21 (the current window takes
+    // what rounding leaves); the cursor keeps its distance from the top.
+    const window_info* lower = state.current_window;
+    EXPECT_EQ(lower->top_row, 18);
+    EXPECT_EQ(lower->bottom_row, 38);
+    EXPECT_EQ(lower->cursor_row, 29);
+    EXPECT_EQ(lower->line_number, 18);
+    EXPECT_EQ(cells(17, 0, 10), " 1b  a.txt");
+    EXPECT_EQ(cells(18, 0, 7), "line 7 ");
+    EXPECT_EQ(cells(29, 0, 7), "line 18");
+    EXPECT_EQ(cells(38, 0, 7), "line 27");
+    EXPECT_EQ(cells(16, 0, 7), "line 16");
+    EXPECT_EQ(plat::screen().cursor_row, 29);
+
+    // Down to the smallest screen, and a paste on the way back.
+    fresh_run();
+    keys_.start_size(25).keys("Down Down Down Down Down Down Down Down Down F9");
+    for (int i = 0; i < 8; ++i) keys_.keys("Down");
+    keys_.resize(9).resize(30).paste("pasted\n");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(state.status_row, 29);
+    EXPECT_EQ(cells(29, 1, 8), "F=1  W=2");
+    EXPECT_EQ(state.current_window->line_number, 19);
+    EXPECT_EQ(state.current_window->file->line_count, 61);
+    EXPECT_EQ(state.current_window->top_row, 14);
+    EXPECT_EQ(state.current_window->cursor_row, 19);
+    EXPECT_EQ(cells(18, 0, 7), "pasted ");
+    EXPECT_EQ(cells(19, 0, 7), "line 18");
+    keys_.start_size(25);
 }
 
 TEST_F(start_up_test, ctrl_c_and_interrupts_do_not_end_the_editor) {

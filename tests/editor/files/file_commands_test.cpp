@@ -144,6 +144,21 @@ TEST_F(file_commands_test, save_writes_a_modified_file_and_nothing_else) {
     EXPECT_EQ(read_file("a.txt"), "FIRST\nsecond\n\x1a");
 }
 
+TEST_F(file_commands_test, saving_is_on_screen_while_the_file_is_written) {
+    write_file("a.txt", "first\n");
+    window_info* w = open_file("a.txt");
+    change_line(w, "FIRST");
+    std::string row_while_written;
+    // The screen as presented before the file was written.
+    keys_.on_present = [&](const plat::text_screen&) {
+        if (read_file("a.txt") == "first\n") row_while_written = cells(23, 0, 14);
+    };
+    run_command(save, w);
+    keys_.on_present = nullptr;
+    EXPECT_EQ(row_while_written, "Saving 'a.txt'");
+    EXPECT_EQ(read_file("a.txt"), "FIRST\r\n");
+}
+
 TEST_F(file_commands_test, save_shows_what_it_writes_and_why_it_failed) {
     file_info* f = add_file("text\n", "missing/dir.txt");
     ASSERT_EQ(open_window(), 0);

@@ -54,20 +54,22 @@ TEST_F(screen_test, the_status_line_shows_counts_free_space_and_modes) {
     EXPECT_EQ(cells(24, 0, 80), expected);
 }
 
-TEST_F(screen_test, free_space_always_fits_eight_cells) {
+TEST_F(screen_test, free_space_fits_seven_of_its_eight_cells) {
     struct case_t {
         long long bytes;
         const char* shown;
     } cases[] = {
         {0, "0"},
         {1023, "1023"},
-        {99999999LL, "99999999"},
-        {100000000LL, "97656K"},
-        {2147483647LL, "2097151K"},
-        {10239998976LL, "9999999K"},
-        {10240000000LL, "9765M"},
-        {1LL << 40, "1048576M"},
-        {1LL << 50, "9999999M"},
+        {9999999LL, "9999999"},
+        {10000000LL, "9765K"},
+        {1023999999LL, "999999K"},
+        {1024000000LL, "976M"},
+        {2147483647LL, "2047M"},
+        {(1LL << 20) * 999999, "999999M"},
+        {(1LL << 20) * 1000000, "976G"},
+        {1LL << 40, "1024G"},
+        {1LL << 62, "999999G"},
     };
     for (const case_t& c : cases) {
         char out[9];

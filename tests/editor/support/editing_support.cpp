@@ -42,8 +42,12 @@ std::vector<std::string> undelete_stack_lines() {
 }
 
 std::string warning_of(int command, window_info* w) {
+    return warning_shown([&] { run_command(command, w); }, w);
+}
+
+std::string warning_shown(const std::function<void()>& action, const window_info* w) {
     try {
-        run_command(command, w);
+        action();
     } catch (const plat::script_used_up&) {
         std::string row = cells(w->bottom_row, 0, 80);
         row.erase(row.find_last_not_of(' ') + 1);

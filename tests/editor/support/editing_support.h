@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ std::vector<std::string> undelete_stack_lines();
 // answers it) and the warning's row is returned, without trailing blanks.
 // Empty when the command showed nothing.
 std::string warning_of(int command, jex::window_info* w);
+// The same for any action that may warn on w's bottom row.
+std::string warning_shown(const std::function<void()>& action, const jex::window_info* w);
 // Every visible window shows what redrawing it would show.
 ::testing::AssertionResult all_windows_drawn_right();
 // Marks a block in f directly (kind 1 box, 2 line, 3 stream): the one block.

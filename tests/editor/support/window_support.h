@@ -14,7 +14,7 @@ namespace jex_test {
 // opened on it by open_window; returns the new current window.
 jex::window_info* open_text(std::string_view text, std::string_view name = "test.txt");
 
-// The visible windows tile rows 0-23 without gaps, each window's cursor and
+// The visible windows tile rows 0 to message_row without gaps, each window's cursor and
 // page_lines agree with its rows, the current window is visible, the counts
 // of windows and files agree with the lists, and no file has two windows with
 // one letter.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/convert_listing.h"
 #include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
@@ -68,6 +69,35 @@ TEST_F(ConversionOnScreen, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
     EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
 }
 
+TEST_F(ConversionOnScreen, LargeCountsStayInsideTheProgressWindow) {
+    struct count_case {
+        bool reading;
+        std::int64_t counter;
+        const char* shown;
+    } cases[] = {
+        {true, 99999999, " Read: 99999999"},
+        {true, 123456789, "Read: 123456789"},
+        {true, 2147483647, "Read:2147483647"},
+        {true, 92233720368547758LL, "Read:92233720G"},
+        {false, 9999999, " Write: 9999999"},
+        {false, 10000000, "Write: 10000000"},
+        {false, 123456789, "Write:123456789"},
+        {false, 2147483647, "Write:2147483K"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        conversion_progress progress(true);
+        if (c.reading) progress.reading(c.counter);
+        else progress.merging(c.counter);
+        progress.end_of_pass();
+        std::string shown = c.shown;
+        EXPECT_EQ(screen_text(13, 4, 15), shown + std::string(15 - shown.size(), ' '));
+        // The frame and what lies right of it stay.
+        EXPECT_EQ(plat::get_cell(13, 19).ch, 179);
+        EXPECT_EQ(screen_text(12, 4, 15), std::string(15, '\304'));
+    }
+}
+
 TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
     testing_support::write_file(dir.file("HDR.TXT"), "H1\r\nH2\r\nH3\r\n");
     EXPECT_EQ(convert_listing("HDR.TXT").count, 0);
@@ -111,6 +141,13 @@ TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
     } catch (const plat::program_ended& end) {
         EXPECT_EQ(end.status, 0);
     }
+}
+
+TEST_F(ConversionOnScreen, ALongMissingPathLosesItsStartInTheOneRowWindow) {
+    EXPECT_THROW(convert_listing("/srv/bbs/incoming/cdroms/disc-0042/LISTING.TXT"), plat::script_used_up);
+    EXPECT_EQ(screen_text(11, 26, 29), "...STING.TXT - File not found");
+    EXPECT_EQ(plat::get_cell(11, 55).ch, 179);  // the border stays
+    EXPECT_EQ(plat::get_cell(12, 26).ch, 196);  // nothing wrapped onto the bottom border
 }
 
 TEST_F(ConversionOnScreen, ConsoleTextsAppearAtTheCursor) {

@@ -151,10 +151,32 @@ TEST_F(SettingsPanel, WritePathNeedsThreeCharactersAndKeepsItsCase) {
     EXPECT_EQ(attr_at(17, 46), 0x31);
 }
 
-TEST_F(SettingsPanel, WritePathPromptTakesFifteenCharacters) {
-    hb.type("p").type("/srv/bbs/lists/new").keys("Enter");
+TEST_F(SettingsPanel, WritePathPromptTakesAWholePathInAScrollingField) {
+    const std::string path = "/srv/bbs/lists/new/cd-roms/2026";
+    hb.type("p").type(path);
     panel_and_stop();
-    EXPECT_EQ(session_defaults.Write_Path, "/srv/bbs/lists/");
+    // Fifteen columns show the path's end; the window's border stays.
+    EXPECT_EQ(text_at(11, 38, 15), "..." + path.substr(path.size() - 12));
+    EXPECT_EQ(text_at(11, 58, 1), "\263");
+    testing_support::reset_platform();
+    hb.type("p").type(path).keys("Backspace Backspace");
+    panel_and_stop();
+    EXPECT_EQ(text_at(11, 38, 16), "..." + path.substr(path.size() - 14, 12) + " ");
+    testing_support::reset_platform();
+    hb.type("p").type(path).keys("Enter");
+    panel_and_stop();
+    EXPECT_EQ(session_defaults.Write_Path, path);
+}
+
+TEST_F(SettingsPanel, APasteIsTypedIntoThePromptUpToItsLength) {
+    const std::string path = "/home/sysop/bbs/" + std::string(200, 'x') + "/out";
+    hb.type("p").paste(path + "\n").keys("Enter");
+    hb.type("r").paste("t\tx\nabc").keys("Enter");
+    hb.type("w").paste("lst1").keys("Enter");
+    panel_and_stop();
+    EXPECT_EQ(session_defaults.Write_Path, path);
+    EXPECT_EQ(session_defaults.Read_Mask, "*.tx");
+    EXPECT_EQ(session_defaults.Write_Mask, ".lst");
 }
 
 TEST_F(SettingsPanel, ALongWritePathIsShownByItsEndInItsField) {

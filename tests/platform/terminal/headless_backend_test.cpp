@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/pc/clock.h"
+#include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
 #include "platform/terminal/program_exit.h"
@@ -27,6 +28,30 @@ TEST_F(Headless, KeysArriveInOrderWithConioPrefixes) {
     EXPECT_EQ(plat::getch(), 0xE0);
     EXPECT_EQ(plat::getch(), 0x48);
     EXPECT_EQ(plat::getch(), 'a');
+}
+
+TEST_F(Headless, PastesAndResizesComeInOrderWithTheKeys) {
+    hb.type("a").paste("one\ntwo").resize(40).type("b").paste("x").resize(30);
+    EXPECT_EQ(plat::read_keystroke().code, 0x1E61);
+    EXPECT_EQ(plat::read_keystroke().code, plat::paste_keystroke);
+    EXPECT_EQ(plat::paste_text(), "one\ntwo");
+    // Only a program that asks for them gets resize keystrokes.
+    plat::keystroke b = plat::read_keystroke();
+    EXPECT_EQ(b.code, 0x3062);
+    EXPECT_EQ(plat::paste_text(), "");
+    EXPECT_EQ(plat::current_terminal_size(), (plat::terminal_size{40, 80}));
+    plat::set_resize_keystrokes(true);
+    plat::keystroke p = plat::read_keystroke();
+    plat::unread_keystroke(p);  // put back, its text goes back with it
+    EXPECT_EQ(plat::read_keystroke().code, plat::paste_keystroke);
+    EXPECT_EQ(plat::paste_text(), "x");
+    EXPECT_EQ(plat::read_keystroke().code, plat::resize_keystroke);
+    EXPECT_EQ(plat::current_terminal_size(), (plat::terminal_size{30, 80}));
+    // In conio terms a paste is an extended key.
+    hb.paste("y");
+    EXPECT_EQ(plat::getch(), 0);
+    EXPECT_EQ(plat::getch(), plat::paste_scan);
+    EXPECT_EQ(plat::paste_text(), "y");
 }
 
 TEST_F(Headless, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {

@@ -389,7 +389,7 @@ TEST(InputDecoder, TerminalReplies) {
 TEST(InputDecoder, UnrecognisedInputIsDroppedAndTheRestDecoded) {
     const std::string garbage[] = {
         "\033[999~", "\033[?1;2$y", "\033[>1;4000;29c", "\033]11;rgb:0000/0000/0000\033\\",
-        "\033P>|kitty(0.26)\033\\", "\033_Gi=1;OK\033\\", "\033[I", "\033[O", "\033[200~", "\033[q",
+        "\033P>|kitty(0.26)\033\\", "\033_Gi=1;OK\033\\", "\033[I", "\033[O", "\033[201~", "\033[q",
         "\033[[z", "\033Oz", "\033[<0;5M", "\033[<1;2;3X", "\033[1:2:3:4;5;6;7;8z",
         "\033[27;5;1~", "\033[;5u", "\033[4444444444444444444444~", "\033[1 q", "\033[1<2A",
         std::string("\033[") + std::string(300, '1') + "~",
@@ -411,6 +411,80 @@ TEST(InputDecoder, OverlongUnfinishedSequenceIsNotWaitedFor) {
     auto r = decode_input(bytes, false, st);
     EXPECT_EQ(r.consumed, bytes.size());
     EXPECT_TRUE(r.events.empty());
+}
+
+// A paste fed in pieces, cut at `cuts`, the way reads may split it.
+std::vector<input_event> decode_in_pieces(const std::string& bytes, const std::vector<std::size_t>& cuts,
+                                          decoder_state& st) {
+    std::vector<input_event> events;
+    std::string pending;
+    std::size_t from = 0;
+    std::vector<std::size_t> ends = cuts;
+    ends.push_back(bytes.size());
+    for (std::size_t end : ends) {
+        pending += bytes.substr(from, end - from);
+        from = end;
+        // A pause longer than the Esc timeout may come inside the paste, and
+        // comes after the last piece.
+        auto r = decode_input(pending, st.in_paste || end == bytes.size(), st);
+        pending.erase(0, r.consumed);
+        for (auto& e : r.events) events.push_back(e);
+    }
+    EXPECT_TRUE(pending.empty());
+    return events;
+}
+
+TEST(InputDecoder, APasteIsOneTextEventHoweverItIsSplit) {
+    const std::string paste = "\033[200~one\r\n\ttwo  \rthree\033[201~";
+    const std::string bytes = "a" + paste + "b";
+    for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        decoder_state st;
+        auto ev = decode_in_pieces(bytes, {cut}, st);
+        ASSERT_EQ(ev.size(), 3u);
+        EXPECT_EQ(ev[0].key.code, 0x1E61);
+        EXPECT_EQ(ev[1].kind, input_event::type::paste);
+        EXPECT_EQ(ev[1].text, "one\n\ttwo  \nthree");
+        EXPECT_EQ(ev[2].key.code, 0x3062);
+        EXPECT_FALSE(st.in_paste);
+    }
+    // Escape sequences inside a paste are its text, not keys.
+    decoder_state st;
+    auto ev = decode_all("\033[200~\033[A\033OP\033[201~", st);
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].text, "\x1B[A\x1BOP");
+}
+
+TEST(InputDecoder, AHugePasteTakesOneEventAndLinearWork) {
+    std::string body;
+    while (body.size() < (4u << 20)) body += "line of a large paste, with\ttabs \r";
+    const std::string bytes = "\033[200~" + body + "\033[201~";
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 4096; at < bytes.size(); at += 4096) cuts.push_back(at);
+    decoder_state st;
+    auto ev = decode_in_pieces(bytes, cuts, st);
+    ASSERT_EQ(ev.size(), 1u);
+    EXPECT_EQ(ev[0].text.size(), body.size());
+    EXPECT_EQ(ev[0].text.substr(0, 34), "line of a large paste, with\ttabs \n");
+}
+
+TEST(InputDecoder, PasteTextBecomesCodePage437WithLineFeeds) {
+    struct text_case {
+        std::string sent;
+        std::string taken;
+    } cases[] = {
+        {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+        {"\r\r\n\n", "\n\n\n"},
+        {"caf\xC3\xA9 \xE2\x94\x80", "caf\x82 \xC4"},   // é and ─
+        {"\xF0\x9F\x98\x80!", "?!"},                    // no glyph for it
+        {std::string("x\0y", 3), "xy"},
+        {"\xC3(\xFF\xE2\x94", "("},                     // broken sequences
+        {"\x01\x1B\x7F", "\x01\x1B\x7F"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(shown(c.sent));
+        EXPECT_EQ(shown(plat::paste_text_of(c.sent)), shown(c.taken));
+    }
 }
 
 TEST(InputDecoder, RandomBytesNeverStallOrGiveEmptyKeys) {

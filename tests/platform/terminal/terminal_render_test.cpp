@@ -43,6 +43,24 @@ TEST(TerminalRender, ASmallerTerminalGetsWhatFits) {
     EXPECT_NE(out.find('Y'), std::string::npos);
 }
 
+TEST(TerminalRender, AScreenOfOtherHeightIsDrawnWhole) {
+    plat::text_screen s;
+    s.rows = 40;
+    s.cells[39][0] = {'Z', 0x07};
+    plat::render_state state;
+    state.term_rows = 40;
+    plat::render_frame(s, state);
+    EXPECT_TRUE(plat::render_frame(s, state).empty());
+    s.rows = 30;  // fewer rows: the terminal is cleared and drawn again
+    std::string out = plat::render_frame(s, state);
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[30;1H"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[31;1H"), std::string::npos);
+    EXPECT_EQ(out.find('Z'), std::string::npos);
+    s.cursor_row = 35;
+    EXPECT_EQ(plat::render_cursor(s, state), "\x1b[?25l");  // below the screen
+}
+
 TEST(TerminalRender, CursorShapesBecomeUnderlineOrBlock) {
     plat::text_screen s;
     plat::render_state state;
