@@ -82,7 +82,12 @@ void replace_run(replace_job& job) {
         show_free_memory();
         draw_file_windows(job);
     }
-    if (refused) stop_replace(job, refused);
+    // Each search draws the cursor line plainly first; only a refused match
+    // keeps its highlight.
+    if (refused)
+        stop_replace(job, refused);
+    else
+        draw_line(v);
 }
 
 }  // namespace jex
