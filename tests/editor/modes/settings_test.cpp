@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/screen/help_screen.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/search/skip_tables.h"
@@ -183,6 +184,18 @@ TEST_F(settings_test, a_shorter_margin_leaves_no_old_digit_on_the_status_line) {
     main_loop_turn();
     EXPECT_EQ(cells(state.status_row, 40, 3), "\xB5" "2 ");
     EXPECT_EQ(cells(state.status_row, 51, 5), "\x14=2  ");
+}
+
+TEST_F(settings_test, the_help_screen_names_the_keys_of_find_the_switches_and_the_settings) {
+    std::string help;
+    for (int r = 0; r < help_rows; ++r) help += std::string(help_row_text(r), 80) + "\n";
+    for (const char* label :
+         {"#F5 - find forward", "#F6 - find backward", "F5 - repeat find forward", "F6 - repeat find backward",
+          "#F7 - replace forward", "#F8 - replace backward", "^F1 - toggle cursor sync", "^F2 - toggle eol",
+          "^F3 - toggle CRLF", "^F4 - toggle trim", "^F5 - toggle search case", "@V - toggle word wrap",
+          "@I - toggle indent mode", "@Z - toggle ^Z at eof", "Ins - toggle insert", "@T  - set tabs",
+          "^F6 - set left margin", "^F7 - set right margin", "^F8 - set paragraph margin", "^]  - paren balance"})
+        EXPECT_NE(help.find(label), std::string::npos) << label;
 }
 
 }  // namespace
