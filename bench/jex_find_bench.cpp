@@ -8,7 +8,6 @@
 //    Continue answered once at the wrap question: jex in-process, and jex
 //    against vim's `:%s/needle/pin-cushion/g` in a pseudo-terminal.
 // Usage: jex_find_bench [--jex PATH] [--size MB] [--replace-size MB] [--runs N] [directory]
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,23 +102,12 @@ double pty_seconds(const std::vector<std::string>& args, const std::string& dir,
                    const std::string& keys, const std::string& done, const std::string& quit) {
     pty_child c = start_in_pty(args, dir);
     std::string seen;
-    if (!read_until(c, ready, seen)) {
-        std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), ready.c_str());
-        kill(c.pid, SIGKILL);
-        wait_for_end(c);
-        std::exit(1);
-    }
+    read_until_or_stop(c, args[0], ready, seen);
     seen.clear();
     auto start = clock_type::now();
     if (write(c.master, keys.data(), keys.size()) < 0) std::perror("write");
-    bool shown = read_until(c, done, seen);
+    read_until_or_stop(c, args[0], done, seen);
     double t = seconds_since(start);
-    if (!shown) {
-        std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), done.c_str());
-        kill(c.pid, SIGKILL);
-        wait_for_end(c);
-        std::exit(1);
-    }
     if (write(c.master, quit.data(), quit.size()) < 0) std::perror("write");
     wait_for_end(c);
     return t;

@@ -78,12 +78,7 @@ open_quit_times open_and_quit(const std::vector<std::string>& args, const std::s
     auto start = clock_type::now();
     pty_child c = start_in_pty(args, dir);
     std::string seen;
-    if (!read_until(c, marker, seen)) {
-        std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), marker.c_str());
-        kill(c.pid, SIGKILL);
-        wait_for_end(c);
-        std::exit(1);
-    }
+    read_until_or_stop(c, args[0], marker, seen);
     open_quit_times t;
     t.shown = seconds_between(start, clock_type::now());
     if (write(c.master, quit_keys.data(), quit_keys.size()) < 0) std::perror("write");

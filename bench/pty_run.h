@@ -3,6 +3,7 @@
 #pragma once
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -87,6 +88,17 @@ inline void wait_for_end(pty_child& c) {
         }
     }
     close(c.master);
+}
+
+// read_until, and when the marker never comes: says so, ends the child and
+// the benchmark.
+inline void read_until_or_stop(pty_child& c, const std::string& program, const std::string& marker,
+                               std::string& seen) {
+    if (read_until(c, marker, seen)) return;
+    std::fprintf(stderr, "%s never showed \"%s\"\n", program.c_str(), marker.c_str());
+    kill(c.pid, SIGKILL);
+    wait_for_end(c);
+    std::exit(1);
 }
 
 // The built jex: JEX_PROGRAM, else editor/jex beside this program's build folder.

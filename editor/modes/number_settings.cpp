@@ -21,6 +21,26 @@ std::optional<int> ask_number(const window_info* w, std::string_view prompt, int
     return decimal_answer(answer);
 }
 
+// The left and paragraph margins are checked against the right margin only,
+// the right margin against the left margin only (all 0-based).
+bool left_of_right(long v) { return v >= 0 && v < modes.right_margin; }
+bool right_of_left(long v) { return v > modes.left_margin && v <= 255; }
+
+// Asks once for a margin shown 1-based; a usable answer is stored and shown
+// on the status line, any other is refused with the warning.
+void ask_margin(const window_info* w, int& margin, std::string_view prompt, bool (*usable)(long),
+                const char* refusal, void (*show)()) {
+    std::optional<int> n = ask_number(w, prompt, margin + 1);
+    if (!n) return;
+    const long v = static_cast<long>(*n) - 1;
+    if (!usable(v)) {
+        show_error(error_warning, w->bottom_row, refusal);
+        return;
+    }
+    margin = static_cast<int>(v);
+    show();
+}
+
 }  // namespace
 
 void set_tabs(window_info* w) {
@@ -40,42 +60,18 @@ void set_tabs(window_info* w) {
 }
 
 void set_left_margin(window_info* w) {
-    std::optional<int> n =
-        ask_number(w, "Enter new left margin (must be less than right margin) : ", modes.left_margin + 1);
-    if (!n) return;
-    const long v = static_cast<long>(*n) - 1;
-    if (v < 0 || v >= modes.right_margin) {
-        show_error(error_warning, w->bottom_row, "Left margin out of range.");
-        return;
-    }
-    modes.left_margin = static_cast<int>(v);
-    show_left_margin();
+    ask_margin(w, modes.left_margin, "Enter new left margin (must be less than right margin) : ", left_of_right,
+               "Left margin out of range.", show_left_margin);
 }
 
 void set_right_margin(window_info* w) {
-    std::optional<int> n =
-        ask_number(w, "Enter new right margin (must be greater than left margin) : ", modes.right_margin + 1);
-    if (!n) return;
-    const long v = static_cast<long>(*n) - 1;
-    if (v <= modes.left_margin || v > 255) {
-        show_error(error_warning, w->bottom_row, "Right margin out of range.");
-        return;
-    }
-    modes.right_margin = static_cast<int>(v);
-    show_right_margin();
+    ask_margin(w, modes.right_margin, "Enter new right margin (must be greater than left margin) : ",
+               right_of_left, "Right margin out of range.", show_right_margin);
 }
 
 void set_paragraph_margin(window_info* w) {
-    std::optional<int> n =
-        ask_number(w, "Enter paragraph margin (must be less than right margin) : ", modes.paragraph_margin + 1);
-    if (!n) return;
-    const long v = static_cast<long>(*n) - 1;
-    if (v < 0 || v >= modes.right_margin) {
-        show_error(error_warning, w->bottom_row, "Paragraph margin out of range.");
-        return;
-    }
-    modes.paragraph_margin = static_cast<int>(v);
-    show_paragraph_margin();
+    ask_margin(w, modes.paragraph_margin, "Enter paragraph margin (must be less than right margin) : ",
+               left_of_right, "Paragraph margin out of range.", show_paragraph_margin);
 }
 
 }  // namespace jex
