@@ -7,7 +7,7 @@
 // 2. Replace without prompting of 100,000 occurrences in a 20 MB file, with
 //    Continue answered once at the wrap question: jex in-process, and jex
 //    against vim's `:%s/needle/pin-cushion/g` in a pseudo-terminal.
-// Usage: jex_find_bench [--jex PATH] [--size MB] [--replace-size MB] [--runs N] [directory]
+// Usage: jex_find_bench [--jex PATH] [--size MB] [--replace-size MB] [--runs N] [--pattern TEXT] [directory]
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr const char* missing = "jukebox quiz";     // in no line of the text
+const char* missing = "jukebox quiz";  // in no line of the text; --pattern sets another
 constexpr const char* needle = "needle";
 constexpr const char* replacement = "pin-cushion";
 
@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
         else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
         else if (a == "--replace-size" && i + 1 < argc) replace_mb = std::strtoul(argv[++i], nullptr, 10);
         else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
+        else if (a == "--pattern" && i + 1 < argc) missing = argv[++i];
         else dir = a;
     }
     if (runs < 1) runs = 1;
