@@ -23,12 +23,14 @@ void find(window_info* w, direction dir, bool ask) {
     if (ask) {
         if (get_string("String to find: ", w->bottom_row, state.find_pattern, state.prompt_colour) != 0) return;
         state.pattern_undefined = 0;
-        build_skip_tables();
     }
     if (state.pattern_undefined != 0) {
         show_error(error_warning, w->bottom_row, "find pattern not defined");
         return;
     }
+    // Ctrl-F5 at any prompt switches the case, so the tables are built for
+    // the case rule of this search.
+    build_skip_tables();
     draw_line(w);
     show_search_indicator(indicator_searching, state.search_colour);
     pool_pos found = dir == direction::forward ? search_forward(w) : search_backward(w);

@@ -114,6 +114,20 @@ TEST_F(find_test, ignoring_case_folds_letters_and_matching_case_does_not) {
     EXPECT_EQ(bottom_row(w), "Warning: string \"Abba\" not found : press a key");
 }
 
+TEST_F(find_test, a_case_switched_at_another_prompt_holds_for_the_next_repeat_find) {
+    window_info* w = open_text("xx aB\n");
+    state.search_case = 2;
+    state.find_pattern = "Ab";
+    state.pattern_undefined = 0;
+    build_skip_tables();
+    // Ctrl-F5 at the line-number prompt switches to ignoring case; Esc leaves it.
+    keys_.keys("Ctrl-F5 Esc");
+    run_command(cmd::goto_line, w);
+    EXPECT_EQ(state.search_case, 1);
+    run_command(cmd::repeat_find_forward, w);
+    EXPECT_EQ(w->text_col, 3);
+}
+
 TEST_F(find_test, the_only_match_under_the_cursor_is_not_found_either_way) {
     window_info* w = open_text("one abc two\n");
     draw_status_line();
