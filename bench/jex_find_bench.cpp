@@ -113,9 +113,7 @@ double pty_seconds(const std::vector<std::string>& args, const std::string& dir,
     return t;
 }
 
-void search_script(timing_backend& k) {
-    k.keys("Shift-F5").type(missing).keys("Enter Space Ctrl-F5 F5 Space F3");
-}
+void search_script(timing_backend& k) { k.keys("Shift-F5").type(missing).keys("Enter Space Ctrl-F5 F5 Space F3"); }
 
 void replace_script(timing_backend& k) {
     k.keys("Shift-F7").type(needle).keys("Enter").type(replacement).keys("Enter n c Space F3 y");
@@ -130,12 +128,18 @@ int main(int argc, char** argv) {
     int runs = 3;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--jex" && i + 1 < argc) jex_path = argv[++i];
-        else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
-        else if (a == "--replace-size" && i + 1 < argc) replace_mb = std::strtoul(argv[++i], nullptr, 10);
-        else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
-        else if (a == "--pattern" && i + 1 < argc) missing = argv[++i];
-        else dir = a;
+        if (a == "--jex" && i + 1 < argc)
+            jex_path = argv[++i];
+        else if (a == "--size" && i + 1 < argc)
+            size_mb = std::strtoul(argv[++i], nullptr, 10);
+        else if (a == "--replace-size" && i + 1 < argc)
+            replace_mb = std::strtoul(argv[++i], nullptr, 10);
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (a == "--pattern" && i + 1 < argc)
+            missing = argv[++i];
+        else
+            dir = a;
     }
     if (runs < 1) runs = 1;
     if (chdir(dir.c_str()) != 0) {
@@ -161,14 +165,14 @@ int main(int argc, char** argv) {
     for (int r = 0; r < runs; ++r) {
         jex_pty.push_back(pty_seconds({jex_path, big}, dir, "mem=", std::string("\x1b[15;2~") + missing + "\r",
                                       "not found", " \x1bOR"));
-        vim_pty.push_back(pty_seconds({"vim", "-u", "NONE", big}, dir, "bytes", std::string("/") + missing + "\r",
-                                      "E486", ":q!\r"));
+        vim_pty.push_back(
+            pty_seconds({"vim", "-u", "NONE", big}, dir, "bytes", std::string("/") + missing + "\r", "E486", ":q!\r"));
     }
     std::printf("median of %d runs:\n", runs);
     std::printf("  jex in-process, ignoring case  %7.3f s\n", median(ignore_case));
     std::printf("  jex in-process, matching case  %7.3f s\n", median(match_case));
-    std::printf("  grep -F -c                     %7.3f s   jex (matching case) / grep  %5.2fx\n",
-                median(grep_plain), median(match_case) / median(grep_plain));
+    std::printf("  grep -F -c                     %7.3f s   jex (matching case) / grep  %5.2fx\n", median(grep_plain),
+                median(match_case) / median(grep_plain));
     std::printf("  grep -F -i -c                  %7.3f s   jex (ignoring case) / grep -i  %5.2fx\n",
                 median(grep_folded), median(ignore_case) / median(grep_folded));
     std::printf("                                            jex (ignoring case) / grep  %5.2fx\n",
@@ -196,13 +200,12 @@ int main(int argc, char** argv) {
         // jex shows only the cells that changed, so its last warning may
         // reach the terminal in pieces; the help screen (F1) after it is
         // what marks the end.
-        jex_replace_pty.push_back(pty_seconds({jex_path, file}, dir, "mem=",
-                                              std::string("\x1b[18;2~") + needle + "\r" + replacement +
-                                                  "\rnc \x1bOP",
-                                              "Control", " \x1bORy"));
+        jex_replace_pty.push_back(pty_seconds(
+            {jex_path, file}, dir, "mem=", std::string("\x1b[18;2~") + needle + "\r" + replacement + "\rnc \x1bOP",
+            "Control", " \x1bORy"));
         vim_replace.push_back(pty_seconds({"vim", "-u", "NONE", file}, dir, "bytes",
-                                          std::string(":%s/") + needle + "/" + replacement + "/g\r",
-                                          "substitutions", ":q!\r"));
+                                          std::string(":%s/") + needle + "/" + replacement + "/g\r", "substitutions",
+                                          ":q!\r"));
     }
     std::printf("median of %d runs:\n", runs);
     std::printf("  jex in-process                 %7.3f s\n", median(jex_replace));

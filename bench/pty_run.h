@@ -92,8 +92,7 @@ inline void wait_for_end(pty_child& c) {
 
 // read_until, and when the marker never comes: says so, ends the child and
 // the benchmark.
-inline void read_until_or_stop(pty_child& c, const std::string& program, const std::string& marker,
-                               std::string& seen) {
+inline void read_until_or_stop(pty_child& c, const std::string& program, const std::string& marker, std::string& seen) {
     if (read_until(c, marker, seen)) return;
     std::fprintf(stderr, "%s never showed \"%s\"\n", program.c_str(), marker.c_str());
     kill(c.pid, SIGKILL);

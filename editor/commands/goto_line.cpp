@@ -26,8 +26,8 @@ void goto_line(window_info* w) {
         return;
     }
     draw_line(w);
-    pool_pos target = n >= w->line_number ? lines_forward(w->line, n - w->line_number)
-                                          : lines_back(w->line, w->line_number - n);
+    pool_pos target =
+        n >= w->line_number ? lines_forward(w->line, n - w->line_number) : lines_back(w->line, w->line_number - n);
     goto_position(w, target);
     if (f->redraw == redraw_none) draw_cursor_line(w);
 }

@@ -36,13 +36,26 @@ void paren_balance(window_info* w) {
     pool_pos s = w->line + w->text_col;
     pool_pos result;
     switch (*s) {
-        case '(': result = match_forward(s, '(', ')'); break;
-        case '[': result = match_forward(s, '[', ']'); break;
-        case '{': result = match_forward(s, '{', '}'); break;
-        case ')': result = match_backward(s, ')', '('); break;
-        case ']': result = match_backward(s, ']', '['); break;
-        case '}': result = match_backward(s, '}', '{'); break;
-        default: return;
+        case '(':
+            result = match_forward(s, '(', ')');
+            break;
+        case '[':
+            result = match_forward(s, '[', ']');
+            break;
+        case '{':
+            result = match_forward(s, '{', '}');
+            break;
+        case ')':
+            result = match_backward(s, ')', '(');
+            break;
+        case ']':
+            result = match_backward(s, ']', '[');
+            break;
+        case '}':
+            result = match_backward(s, '}', '{');
+            break;
+        default:
+            return;
     }
     draw_line(w);
     goto_position(w, result);

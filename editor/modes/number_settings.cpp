@@ -28,8 +28,8 @@ bool right_of_left(long v) { return v > modes.left_margin && v <= 255; }
 
 // Asks once for a margin shown 1-based; a usable answer is stored and shown
 // on the status line, any other is refused with the warning.
-void ask_margin(const window_info* w, int& margin, std::string_view prompt, bool (*usable)(long),
-                const char* refusal, void (*show)()) {
+void ask_margin(const window_info* w, int& margin, std::string_view prompt, bool (*usable)(long), const char* refusal,
+                void (*show)()) {
     std::optional<int> n = ask_number(w, prompt, margin + 1);
     if (!n) return;
     const long v = static_cast<long>(*n) - 1;
@@ -65,13 +65,13 @@ void set_left_margin(window_info* w) {
 }
 
 void set_right_margin(window_info* w) {
-    ask_margin(w, modes.right_margin, "Enter new right margin (must be greater than left margin) : ",
-               right_of_left, "Right margin out of range.", show_right_margin);
+    ask_margin(w, modes.right_margin, "Enter new right margin (must be greater than left margin) : ", right_of_left,
+               "Right margin out of range.", show_right_margin);
 }
 
 void set_paragraph_margin(window_info* w) {
-    ask_margin(w, modes.paragraph_margin, "Enter paragraph margin (must be less than right margin) : ",
-               left_of_right, "Paragraph margin out of range.", show_paragraph_margin);
+    ask_margin(w, modes.paragraph_margin, "Enter paragraph margin (must be less than right margin) : ", left_of_right,
+               "Paragraph margin out of range.", show_paragraph_margin);
 }
 
 }  // namespace jex

@@ -7,9 +7,9 @@
 
 namespace jex {
 
-void find_forward(window_info* w);           // 64
-void find_backward(window_info* w);          // 65
-void repeat_find_forward(window_info* w);    // 66, 67
-void repeat_find_backward(window_info* w);   // 68, 69
+void find_forward(window_info* w);          // 64
+void find_backward(window_info* w);         // 65
+void repeat_find_forward(window_info* w);   // 66, 67
+void repeat_find_backward(window_info* w);  // 68, 69
 
 }  // namespace jex

@@ -24,9 +24,7 @@
 
 namespace jex {
 
-pool_pos search_once(replace_job& job) {
-    return job.backward ? search_backward(&job.v) : search_forward(&job.v);
-}
+pool_pos search_once(replace_job& job) { return job.backward ? search_backward(&job.v) : search_forward(&job.v); }
 
 bool back_at_first(const replace_job& job, pool_pos pos) {
     if (pos == job.first) return true;

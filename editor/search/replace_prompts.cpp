@@ -57,10 +57,14 @@ int ask_replace_confirm(const window_info* w) {
     int answer = confirm_exit;
     for (;;) {
         int code = read_key();
-        if (code == 'R' || code == 'r') answer = confirm_replace;
-        else if (code == 'S' || code == 's') answer = confirm_skip;
-        else if (code == 'E' || code == 'e' || is_escape_key(code)) answer = confirm_exit;
-        else continue;
+        if (code == 'R' || code == 'r')
+            answer = confirm_replace;
+        else if (code == 'S' || code == 's')
+            answer = confirm_skip;
+        else if (code == 'E' || code == 'e' || is_escape_key(code))
+            answer = confirm_exit;
+        else
+            continue;
         break;
     }
     restore_row(row, under);
@@ -75,9 +79,12 @@ bool ask_replace_continue(const window_info* w) {
     bool go_on = false;
     for (;;) {
         int code = read_key();
-        if (code == 'C' || code == 'c') go_on = true;
-        else if (code == 'Q' || code == 'q' || is_escape_key(code)) go_on = false;
-        else continue;
+        if (code == 'C' || code == 'c')
+            go_on = true;
+        else if (code == 'Q' || code == 'q' || is_escape_key(code))
+            go_on = false;
+        else
+            continue;
         break;
     }
     restore_row(row, under);

@@ -22,7 +22,7 @@ namespace {
 using namespace jex;
 
 class settings_test : public editor_test {
-protected:
+  protected:
     void press(std::string_view names) {
         keys_.keys(names);
         main_loop_turn();
@@ -42,14 +42,10 @@ TEST_F(settings_test, each_switch_flips_its_mode_and_its_field) {
     window_info* w = open_text("text\n");
     draw_status_line();
     const switch_case cases[] = {
-        {"Ins", &modes.insert_mode, 79, "i", "o"},
-        {"Alt-I", &modes.indent_mode, 24, "Indent", "      "},
-        {"Alt-V", &modes.word_wrap, 56, "  ", "WW"},
-        {"Ctrl-F3", &modes.line_ending, 60, "CRLF", "LF  "},
-        {"Ctrl-F4", &modes.trim_trailing, 66, "T", " "},
-        {"Alt-Z", &modes.omit_eof_mark, 77, " ", "Z"},
-        {"Ctrl-F1", &modes.cursor_sync, 78, " ", "X"},
-        {"Ctrl-F5", &state.search_case, 32, "Ignore", "Match "},
+        {"Ins", &modes.insert_mode, 79, "i", "o"},       {"Alt-I", &modes.indent_mode, 24, "Indent", "      "},
+        {"Alt-V", &modes.word_wrap, 56, "  ", "WW"},     {"Ctrl-F3", &modes.line_ending, 60, "CRLF", "LF  "},
+        {"Ctrl-F4", &modes.trim_trailing, 66, "T", " "}, {"Alt-Z", &modes.omit_eof_mark, 77, " ", "Z"},
+        {"Ctrl-F1", &modes.cursor_sync, 78, " ", "X"},   {"Ctrl-F5", &state.search_case, 32, "Ignore", "Match "},
     };
     for (const switch_case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -182,19 +178,25 @@ TEST_F(settings_test, a_shorter_margin_leaves_no_old_digit_on_the_status_line) {
     keys_.keys("Ctrl-F6").type("10").keys("Enter Ctrl-F6").type("2").keys("Enter");
     keys_.keys("Ctrl-F8").type("10").keys("Enter Ctrl-F8").type("2").keys("Enter");
     main_loop_turn();
-    EXPECT_EQ(cells(state.status_row, 40, 3), "\xB5" "2 ");
+    EXPECT_EQ(cells(state.status_row, 40, 3),
+              "\xB5"
+              "2 ");
     EXPECT_EQ(cells(state.status_row, 51, 5), "\x14=2  ");
 }
 
 TEST_F(settings_test, the_help_screen_names_the_keys_of_find_the_switches_and_the_settings) {
     std::string help;
     for (int r = 0; r < help_rows; ++r) help += std::string(help_row_text(r), 80) + "\n";
-    for (const char* label :
-         {"#F5 - find forward", "#F6 - find backward", "F5 - repeat find forward", "F6 - repeat find backward",
-          "#F7 - replace forward", "#F8 - replace backward", "^F1 - toggle cursor sync", "^F2 - toggle eol",
-          "^F3 - toggle CRLF", "^F4 - toggle trim", "^F5 - toggle search case", "@V - toggle word wrap",
-          "@I - toggle indent mode", "@Z - toggle ^Z at eof", "Ins - toggle insert", "@T  - set tabs",
-          "^F6 - set left margin", "^F7 - set right margin", "^F8 - set paragraph margin", "^]  - paren balance"})
+    for (const char* label : {"#F5 - find forward",         "#F6 - find backward",
+                              "F5 - repeat find forward",   "F6 - repeat find backward",
+                              "#F7 - replace forward",      "#F8 - replace backward",
+                              "^F1 - toggle cursor sync",   "^F2 - toggle eol",
+                              "^F3 - toggle CRLF",          "^F4 - toggle trim",
+                              "^F5 - toggle search case",   "@V - toggle word wrap",
+                              "@I - toggle indent mode",    "@Z - toggle ^Z at eof",
+                              "Ins - toggle insert",        "@T  - set tabs",
+                              "^F6 - set left margin",      "^F7 - set right margin",
+                              "^F8 - set paragraph margin", "^]  - paren balance"})
         EXPECT_NE(help.find(label), std::string::npos) << label;
 }
 

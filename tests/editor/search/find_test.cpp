@@ -20,7 +20,7 @@ namespace {
 using namespace jex;
 
 class find_test : public editor_test {
-protected:
+  protected:
     // Runs the main loop over the keys until they are used up.
     void press(std::string_view names) {
         keys_.keys(names);

@@ -41,7 +41,7 @@ struct run_result {
 };
 
 class replace_runs : public editor_test {
-protected:
+  protected:
     run_result run(const run_case& c, bool batched) {
         TearDown();
         SetUp();
@@ -81,26 +81,23 @@ std::string long_line(int n, char c) { return std::string(static_cast<std::size_
 
 const run_case cases[] = {
     {"forward_one_letter", [] { return one_window("aaa\n", 1, 0); }, "a", "b", false, "c Space"},
-    {"forward_overlapping_shrinking", [] { return one_window("aaaaaaa\nxaaay\naa\n", 1, 0); }, "aa", "a", false,
-     "c"},
+    {"forward_overlapping_shrinking", [] { return one_window("aaaaaaa\nxaaay\naa\n", 1, 0); }, "aa", "a", false, "c"},
     {"forward_replacement_holds_the_pattern", [] { return one_window("ab ab\nab\n", 1, 0); }, "ab", "xaby", false,
      "c c q"},
-    {"forward_replacement_ends_with_the_pattern_start", [] { return one_window("abbabb\nab\n", 1, 0); }, "ab",
-     "xa", false, "c Space"},
+    {"forward_replacement_ends_with_the_pattern_start", [] { return one_window("abbabb\nab\n", 1, 0); }, "ab", "xa",
+     false, "c Space"},
     {"forward_comes_back_to_the_first", [] { return one_window("xa\n", 1, 0); }, "a", "ab", false, ""},
     {"forward_deleting", [] { return one_window("abcabc x abc\n\nabc\n", 2, 0); }, "abc", "", false, "c c Space"},
     {"forward_case_folded", [] { return one_window("ab AB aB Ab\nAB\n", 1, 4); }, "Ab", "x", false, "c Space"},
-    {"forward_through_a_long_file_scrolling",
-     [] { return one_window(numbered_lines(300), 40, 3, 8); }, "line 1", "L1", false, "c Space"},
+    {"forward_through_a_long_file_scrolling", [] { return one_window(numbered_lines(300), 40, 3, 8); }, "line 1", "L1",
+     false, "c Space"},
     {"forward_quit_at_the_wrap", [] { return one_window(numbered_lines(30), 10, 0); }, "line", "LINE", false, "q"},
     {"backward_growing", [] { return one_window(numbered_lines(30), 15, 0); }, "line", "LINE+", true, "c"},
-    {"backward_overlapping_growing", [] { return one_window("aaaa aaaa\naaaa\n", 2, 2); }, "aa", "aaa", true,
-     ""},
+    {"backward_overlapping_growing", [] { return one_window("aaaa aaaa\naaaa\n", 2, 2); }, "aa", "aaa", true, ""},
     {"backward_shrinking", [] { return one_window("abc abcabc\nabc\nxabc\n", 3, 1); }, "abc", "z", true, "c Space"},
-    {"backward_through_a_long_file_scrolling",
-     [] { return one_window(numbered_lines(300), 250, 0, 8); }, "ne 2", "NE_2", true, "c Space"},
-    {"backward_stops_inside_the_first_replacement", [] { return one_window("a a a\n", 1, 5); }, "a", "ba", true,
-     ""},
+    {"backward_through_a_long_file_scrolling", [] { return one_window(numbered_lines(300), 250, 0, 8); }, "ne 2",
+     "NE_2", true, "c Space"},
+    {"backward_stops_inside_the_first_replacement", [] { return one_window("a a a\n", 1, 5); }, "a", "ba", true, ""},
     {"several_windows_and_files",
      [] {
          file_info* a = add_file(numbered_lines(80), "a.txt");
@@ -138,10 +135,10 @@ const run_case cases[] = {
          return w;
      },
      "line 5", "LINE 5", false, "c"},
-    {"a_line_too_long_stops_the_replace",
-     [] { return one_window("x" + long_line(250, 'a') + "\n" + "a\n", 1, 0); }, "aa", "aaaa", false, "Space"},
-    {"a_line_too_long_stops_it_backward",
-     [] { return one_window("a\n" + long_line(250, 'a') + "x\n", 2, 250); }, "a", "bb", true, "Space"},
+    {"a_line_too_long_stops_the_replace", [] { return one_window("x" + long_line(250, 'a') + "\n" + "a\n", 1, 0); },
+     "aa", "aaaa", false, "Space"},
+    {"a_line_too_long_stops_it_backward", [] { return one_window("a\n" + long_line(250, 'a') + "x\n", 2, 250); }, "a",
+     "bb", true, "Space"},
     {"a_full_pool_stops_the_replace",
      [] {
          window_info* w = one_window("xa a a a a\n", 1, 0);
@@ -163,7 +160,8 @@ TEST_F(replace_runs, give_what_replacing_one_at_a_time_gives) {
             EXPECT_EQ(batched.screens[i], one.screens[i]) << "screen at key " << i;
         EXPECT_EQ(batched.outcome.screen, one.outcome.screen);
         std::string asked;
-        for (const std::string& screen : one.screens) asked += "[" + rows_with(screen, "Warning") + rows_with(screen, "(C)ontinue") + "]";
+        for (const std::string& screen : one.screens)
+            asked += "[" + rows_with(screen, "Warning") + rows_with(screen, "(C)ontinue") + "]";
         EXPECT_FALSE(one.ran_out) << "the answers ran out " << asked;
         EXPECT_FALSE(one.answers_left) << "answers were left " << asked;
         EXPECT_FALSE(batched.ran_out);
@@ -191,11 +189,11 @@ TEST_F(replace_runs, agree_on_many_small_texts) {
         for (char ch : text) lines += ch == '\n';
         const long line = 1 + static_cast<long>(next(static_cast<unsigned>(lines)));
         const int col = static_cast<int>(next(8));
-        const run_case c{"random", [&] { return one_window(text, line, col, 3); }, pattern, replacement, backward,
-                         "c c c q Space Space"};
-        SCOPED_TRACE(::testing::Message() << "case " << i << ": \"" << text << "\" " << pattern << " -> "
-                                          << replacement << (backward ? " backward" : " forward") << " from "
-                                          << line << ":" << col);
+        const run_case c{"random", [&] { return one_window(text, line, col, 3); },
+                         pattern,  replacement,
+                         backward, "c c c q Space Space"};
+        SCOPED_TRACE(::testing::Message() << "case " << i << ": \"" << text << "\" " << pattern << " -> " << replacement
+                                          << (backward ? " backward" : " forward") << " from " << line << ":" << col);
         run_result one = run(c, false);
         run_result batched = run(c, true);
         ASSERT_EQ(batched.outcome, one.outcome);

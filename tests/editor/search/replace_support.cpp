@@ -47,8 +47,8 @@ replace_outcome outcome_now() {
     for (const window_info* w = state.window_list; w; w = w->next) {
         std::ostringstream s;
         s << w->file->name << ' ' << static_cast<char>(w->letter) << " line " << w->line_number << " at "
-          << (w->line - state.pool_start) << " row " << w->cursor_row << " col " << w->text_col << '/'
-          << w->screen_col << '/' << w->first_col;
+          << (w->line - state.pool_start) << " row " << w->cursor_row << " col " << w->text_col << '/' << w->screen_col
+          << '/' << w->first_col;
         o.windows.push_back(s.str());
     }
     o.files.push_back("text_end " + std::to_string(state.text_end - state.pool_start));
