@@ -25,6 +25,11 @@ pool_pos match(pool_pos s, int step, char same, char partner) {
     return s;
 }
 
+struct bracket_pair {
+    char open, close;
+};
+constexpr bracket_pair bracket_pairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}};
+
 }  // namespace
 
 pool_pos match_forward(pool_pos s, char open, char close) { return match(s, 1, open, close); }
@@ -34,29 +39,12 @@ void paren_balance(window_info* w) {
     store_line_buffer(w->line, w, 1);
     if (w->text_col >= line_length(w->line)) return;
     pool_pos s = w->line + w->text_col;
-    pool_pos result;
-    switch (*s) {
-        case '(':
-            result = match_forward(s, '(', ')');
-            break;
-        case '[':
-            result = match_forward(s, '[', ']');
-            break;
-        case '{':
-            result = match_forward(s, '{', '}');
-            break;
-        case ')':
-            result = match_backward(s, ')', '(');
-            break;
-        case ']':
-            result = match_backward(s, ']', '[');
-            break;
-        case '}':
-            result = match_backward(s, '}', '{');
-            break;
-        default:
-            return;
+    pool_pos result = nullptr;
+    for (const bracket_pair& b : bracket_pairs) {
+        if (*s == b.open) result = match_forward(s, b.open, b.close);
+        if (*s == b.close) result = match_backward(s, b.close, b.open);
     }
+    if (!result) return;  // not a bracket
     draw_line(w);
     goto_position(w, result);
     if (w->file->redraw == redraw_none) draw_cursor_line(w);
