@@ -109,6 +109,11 @@ TEST_F(find_test, ignoring_case_folds_letters_and_matching_case_does_not) {
     EXPECT_EQ(indicator(), "          ") << "a key clears the indicator";
     press("F5");
     EXPECT_EQ(w->text_col, 10);
+    keys_.keys("Shift-F6").type("abba").keys("Enter");  // backward, matching case
+    main_loop_turn();
+    EXPECT_EQ(w->text_col, 0);
+    state.find_pattern = "Abba";
+    place_cursor(w, 1, w->top_row, 10);
     press("F6");
     EXPECT_EQ(w->text_col, 10) << "the only match is under the cursor";
     EXPECT_EQ(bottom_row(w), "Warning: string \"Abba\" not found : press a key");
