@@ -22,6 +22,8 @@
 #include "editor/windows/window_switching.h"
 #include "editor/windows/window_zoom.h"
 #include "editor/commands/column_moves.h"
+#include "editor/commands/goto_line.h"
+#include "editor/commands/paren_balance.h"
 #include "editor/commands/line_breaking.h"
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
@@ -36,8 +38,12 @@
 #include "editor/commands/tabs.h"
 #include "editor/commands/window_moves.h"
 #include "editor/commands/word_moves.h"
+#include "editor/modes/number_settings.h"
+#include "editor/modes/toggles.h"
 #include "editor/screen/help_screen.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/search/find_commands.h"
+#include "editor/search/replace_commands.h"
 
 namespace jex {
 
@@ -76,6 +82,7 @@ constexpr command_entry command_entries[] = {
     {cmd::top_of_window, top_of_window},
     {cmd::end_of_line, end_of_line},
     {cmd::home, home},
+    {cmd::goto_line, goto_line},
     // Cursor and scroll movement
     {cmd::center_cursor, center_cursor},
     {cmd::center_window, center_window},
@@ -85,9 +92,23 @@ constexpr command_entry command_entries[] = {
     {cmd::scroll_down, scroll_down},
     {cmd::fixed_row_up, fixed_row_up},
     {cmd::fixed_row_down, fixed_row_down},
+    // Modes and settings
+    {cmd::toggle_insert, toggle_insert},
+    {cmd::toggle_indent, toggle_indent},
+    {cmd::toggle_word_wrap, toggle_word_wrap},
+    {cmd::toggle_crlf, toggle_crlf},
+    {cmd::toggle_trim, toggle_trim},
+    {cmd::toggle_eof_mark, toggle_eof_mark},
+    {cmd::toggle_eol, toggle_eol},
+    {cmd::toggle_sync, toggle_sync},
+    {cmd::set_tabs, set_tabs},
+    {cmd::set_left_margin, set_left_margin},
+    {cmd::set_right_margin, set_right_margin},
+    {cmd::set_paragraph_margin, set_paragraph_margin},
     // Tabs and bracket matching
     {cmd::tab, tab},
     {cmd::back_tab, back_tab},
+    {cmd::paren_balance, paren_balance},
     // Line editing
     {cmd::backspace, backspace},
     {cmd::delete_char, delete_char},
@@ -108,6 +129,16 @@ constexpr command_entry command_entries[] = {
     {cmd::left_justify, left_justify},
     {cmd::right_justify, right_justify},
     {cmd::center_justify, center_justify},
+    // Find and replace
+    {cmd::toggle_search_case, toggle_search_case},
+    {cmd::find_forward, find_forward},
+    {cmd::find_backward, find_backward},
+    {cmd::repeat_find_forward, repeat_find_forward},
+    {cmd::repeat_find_forward_alt_f5, repeat_find_forward},
+    {cmd::repeat_find_backward, repeat_find_backward},
+    {cmd::repeat_find_backward_alt_f6, repeat_find_backward},
+    {cmd::replace_forward, replace_forward},
+    {cmd::replace_backward, replace_backward},
     // Block marking
     {cmd::mark_box_block, mark_block},
     {cmd::mark_line_block, mark_block},

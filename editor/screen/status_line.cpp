@@ -60,7 +60,7 @@ void show_search_case() { status_text(state.search_case == ignore_case ? "Ignore
 
 void show_left_margin() {
     status_char(0xB5, 40);
-    status_number(modes.left_margin + 1, 41, 0);
+    status_number(modes.left_margin + 1, 41, 2);
 }
 
 void show_right_margin() {
@@ -75,7 +75,7 @@ void show_right_margin() {
 void show_paragraph_margin() {
     status_char(0x14, 51);
     status_char('=', 52);
-    status_number(modes.paragraph_margin + 1, 53, 0);
+    status_number(modes.paragraph_margin + 1, 53, 3);
 }
 
 void show_word_wrap() { status_text(modes.word_wrap ? "WW" : "  ", 56); }

@@ -1,0 +1,19 @@
+// A search from a window's cursor, wrapping around its file once: the first
+// pass runs from the cursor to the file's end (or start), the second from the
+// other end back to the cursor. A match that begins exactly at the cursor is
+// found by neither pass. Both set indicator_shown when they wrap.
+#pragma once
+#include "editor/text/records.h"
+
+namespace jex {
+
+pool_pos search_forward(const window_info* w);
+pool_pos search_backward(const window_info* w);
+
+// Where the first pass of each search starts, for a cursor on the line at
+// line (len bytes long) in column col. search_forward's pass covers windows
+// from there on; search_backward's covers windows ending there or before.
+pool_pos forward_pass_start(pool_pos line, pool_count len, int col);
+pool_pos backward_pass_start(pool_pos line, pool_count len, int col);
+
+}  // namespace jex
