@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/dos/paths.h"
+#include "platform/terminal/signals.h"
 
 namespace jex {
 
@@ -115,6 +116,7 @@ output_file::~output_file() { abandon(); }
 
 int output_file::open(const char* name, bool append) {
     abandon();
+    plat::ignore_write_signals();  // a file-size limit fails the write, not the program
     path_ = resolve_links(name);
     const std::string dir = directory_of(path_);
 

@@ -30,16 +30,7 @@ using testing_support::read_file;
 using testing_support::temp_dir;
 using testing_support::write_file;
 
-std::set<std::string> names_in(const std::string& dir) {
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
-
+using testing_support::names_in;
 using testing_support::file_size_limit;
 
 class file_saving_test : public editor_test {

@@ -120,6 +120,7 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
 }
 
 using testing_support::file_size_limit;
+using testing_support::names_in;
 
 TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     // Entry lines beyond the limit: amain.fnk cannot take them.
@@ -136,6 +137,8 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     while (many_descriptions.size() < 3'000'000) many_descriptions += bar_prefix + std::string(70, 'd') + "\r\n";
     write_file(dir.file("DESC.TXT"), many_descriptions);
 
+    // An older result stays as it was: the new one never took its name.
+    write_file(dir.file("JOIN.FNK"), "the older result\r\n");
     result big, join, desc;
     {
         file_size_limit limit(1'000'000);
@@ -148,6 +151,10 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_FALSE(big.output_exists);
     EXPECT_EQ(join.count, -1);
     EXPECT_EQ(join.errors, "    New-write error, try a different Drive/Directory\n");
+    EXPECT_EQ(join.output, "the older result\r\n");
+    // No partial output under any name.
+    for (const std::string& name : names_in(dir.path()))
+        EXPECT_EQ(name.find(".fenk-"), std::string::npos) << name;
     EXPECT_EQ(desc.count, -1);
     EXPECT_EQ(desc.errors, "ADESC File-write error \n");
     EXPECT_TRUE(last_conversion_failed());
