@@ -28,7 +28,7 @@ void on_fatal_signal(int sig) {
 
 void on_termination_signal(int sig) {
     if (deferred) {
-        termination_signal = sig;
+        if (!termination_signal) termination_signal = sig;  // the first one counts
         return;
     }
     on_fatal_signal(sig);
