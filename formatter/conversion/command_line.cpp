@@ -22,6 +22,18 @@ std::int16_t read_switch_number(std::string_view value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
 }
 
+std::int64_t read_count_switch(std::string_view value) {
+    constexpr std::int64_t most = 1'000'000'000'000'000'000;  // beyond any listing
+    std::size_t i = 0;
+    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    std::int64_t number = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
+        number = number >= most / 10 ? most : number * 10 + (value[i] - '0');
+    return negative ? -number : number;
+}
+
 namespace {
 
 void apply_switch(char letter, std::string_view value) {
@@ -34,8 +46,7 @@ void apply_switch(char letter, std::string_view value) {
             session_defaults.Write_Mask.append(value);
             break;
         case 'h':
-            session_defaults.header_bias =
-                static_cast<std::int16_t>(-static_cast<int>(read_switch_number(value)));
+            session_defaults.header_bias = -read_count_switch(value);
             break;
         case 'n': session_defaults.No_Delete = 1; break;
         case 'p': session_defaults.Write_Path = std::string(value); break;

@@ -1,6 +1,7 @@
 #include "formatter/conversion/conversion_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,6 +178,19 @@ output_result finish_output_file(pending_output& out, const file_id& listing, co
     plat::unique_fd d(open_retrying(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (d) fsync(d.get());
     return output_result::ok;
+}
+
+bool lock_work_files(plat::unique_fd& held) {
+    held = plat::unique_fd(open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory that cannot be opened or locked cannot tell: go on.
+    if (!held) return true;
+    while (flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        held.reset();
+        return false;
+    }
+    return true;
 }
 
 void remove_work_files_on_signal(bool on) {

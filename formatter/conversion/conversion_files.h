@@ -67,6 +67,11 @@ output_result create_output_file(const std::string& path, const file_id& listing
 output_result finish_output_file(pending_output& out, const file_id& listing, const file_id& amain,
                                  const file_id& adesc);
 
+// The work files belong to the current directory: a conversion holds them
+// through an advisory lock on it, kept while `held` is open. False when
+// another conversion holds them.
+bool lock_work_files(plat::unique_fd& held);
+
 // The work files (by absolute name) are removed when a signal ends the
 // program while a conversion holds them; false forgets them.
 void remove_work_files_on_signal(bool on);

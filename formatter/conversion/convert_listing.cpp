@@ -77,6 +77,11 @@ std::int64_t convert_listing(const std::string& listing_name) {
         show_listing_not_found(name);  // when drawing, FENK ends here
         return failed;
     }
+    plat::unique_fd held;
+    if (!lock_work_files(held)) {
+        show_failure_window(failure_text::work_files_in_use);
+        return failed;
+    }
     file_id listing_id = id_of(listing.get());
     std::string output_path = output_file_path(settings.Write_Path, name, settings.Write_Mask);
     if (refused(check_conversion_files(output_path, listing_id))) return failed;

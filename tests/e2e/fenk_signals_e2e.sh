@@ -27,7 +27,8 @@ echo "$err" | grep -qF "New-write error, try a different Drive/Directory" || fai
 rm -f "$work/amain.fnk" "$work/adesc.fnk"   # kept after a failure, as the design has it
 
 # 2. SIGTERM while the output is written (the second pass): no partial
-# output under its name, the older result kept, no work file left.
+# output under its name, the older result kept, no work file left. A second
+# conversion started meanwhile in the same directory is refused.
 awk 'BEGIN { printf "h1\r\nh2\r\nh3\r\n";
              for (i = 0; i < 1500000; i++) {
                  printf "FILE%08d.ZIP  123456 01-02-95  an entry line of the listing\r\n", i
@@ -42,6 +43,12 @@ until ls "$work/out" | grep -q 'fenk-'; do
     kill -0 "$pid" 2>/dev/null || fail "FENK ended before the second pass could be interrupted"
     sleep 0.005
 done
+# A second conversion in the same directory meanwhile is told so.
+status=0
+err=$(cd "$work" && "$FENK" join.cd /pout 2>&1 >/dev/null </dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "a second conversion beside a running one ended with status $status"
+echo "$err" | grep -qF "Another FENK is converting here (amain.fnk/adesc.fnk in use)" ||
+    fail "a second conversion beside a running one said: '$err'"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "conversion_fixture.h"
+#include "platform/util/unique_fd.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -117,6 +120,20 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
     EXPECT_EQ(r.count, -1);
     EXPECT_EQ(r.errors, "    Listing is a work file (amain.fnk/adesc.fnk), rename it first\n");
     EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
+}
+
+TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
+    write_file(dir.file("LIST.FNK"), "an older result\r\n");
+    plat::unique_fd other(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(other);
+    ASSERT_EQ(flock(other.get(), LOCK_EX), 0);
+    result r = convert(header + dos_text({"A", "B"}));
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Another FENK is converting here (amain.fnk/adesc.fnk in use)\n");
+    EXPECT_EQ(r.output, "an older result\r\n");
+    EXPECT_FALSE(work_files_left());
+    other.reset();
+    EXPECT_EQ(convert_existing("LIST.TXT").count, 2);
 }
 
 using testing_support::file_size_limit;
