@@ -12,6 +12,10 @@ namespace plat {
 struct decoder_state {
     bool num_lock = true;  // counts as on until the terminal reports otherwise
     int mouse_buttons = 0; // buttons held, as the last mouse report left them
+    // The rest of an overlong sequence being dropped, however the bytes are
+    // split between reads: 0 none, 1 a CSI or SS3 sequence (through its final
+    // byte), 2 a terminal string (through BEL or ST).
+    int discarding = 0;
 };
 
 struct decode_result {
