@@ -356,8 +356,8 @@ private:
             if (i + 1 >= b_.size()) break;
             return dropped(byte(i + 1) == '\\' ? i + 2 - pos : i - pos);
         }
-        if (flush_) return with_alt(key_step(1, byte_press(byte(pos + 1))));
         if (b_.size() - pos > max_string) return start_discarding(2, 2);
+        if (flush_) return with_alt(key_step(1, byte_press(byte(pos + 1))));
         return wait_for_more();
     }
 
