@@ -127,12 +127,16 @@ bool restore_from_copy(const std::string& copy, const std::string& path) {
 
 }  // namespace
 
+plat::unique_fd create_beside(const std::string& path, const char* what, std::string& created) {
+    return make_temp(directory_of(path), base_of(path), what, created);
+}
+
 std::vector<std::string> interrupted_save_files(const std::string& name) {
     std::vector<std::string> found;
     const std::string path = resolve_links(name);
     const std::string dir = directory_of(path);
     const std::string base = base_of(path);
-    for (const char* what : {new_suffix, backup_suffix}) {
+    for (const char* what : {new_suffix, backup_suffix, rescue_suffix}) {
         for (int n = 1; n < 100; ++n) {
             std::string candidate = plat::join_path(dir, base + what);
             if (n > 1) candidate += "." + std::to_string(n);

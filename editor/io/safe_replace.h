@@ -51,6 +51,12 @@ std::string resolve_links(const std::string& name);
 // interrupted.
 inline constexpr const char* new_suffix = ".jex-new";
 inline constexpr const char* backup_suffix = ".jex-backup";
+// A rescue file (NAME.save) is written as NAME.save.jex-new first.
+inline constexpr const char* rescue_suffix = ".save.jex-new";
+// A new file of our own beside path named path + what (.2, .3, ... when
+// taken), made with O_EXCL and without following links; `created` gets its
+// name. An invalid fd when none can be made.
+plat::unique_fd create_beside(const std::string& path, const char* what, std::string& created);
 // The files an interrupted save of `name` left beside it.
 std::vector<std::string> interrupted_save_files(const std::string& name);
 

@@ -11,6 +11,7 @@
 
 #include "editor/keys/break_handling.h"
 #include "editor/editor_state.h"
+#include "editor/io/safe_replace.h"
 #include "editor/io/text_writing.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
@@ -91,15 +92,9 @@ bool publish_without_replacing(const std::string& temp, const std::string& name)
 // a temporary file first and gets the name only once it is complete, so no
 // half rescue ever stands under a save name. "" when nothing could be written.
 std::string rescue_to(const file_info* f, const std::string& base, const std::vector<rescued_file>& done) {
-    std::string dir(plat::directory_part(base));
-    std::string pattern = plat::join_path(dir.empty() ? "." : dir, std::string(plat::base_name(base)));
-    if (pattern.size() > 4000) return {};
-    pattern += ".save-XXXXXX";
-    std::vector<char> temp(pattern.begin(), pattern.end());
-    temp.push_back('\0');
-    plat::unique_fd fd(mkostemp(temp.data(), O_CLOEXEC));
+    std::string temp_name;
+    plat::unique_fd fd = create_beside(base, rescue_suffix, temp_name);
     if (!fd) return {};
-    const std::string temp_name(temp.data());
     mode_t mask = umask(0);
     umask(mask);
     fchmod(fd.get(), 0666 & ~mask);
