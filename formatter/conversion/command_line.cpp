@@ -8,11 +8,22 @@
 
 namespace fenk {
 
-std::int16_t read_switch_number(std::string_view value) {
+namespace {
+
+// Where a switch value's digits begin: after blanks, tabs and one sign.
+std::size_t digits_start(std::string_view value, bool& negative) {
     std::size_t i = 0;
     while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
-    bool negative = false;
+    negative = false;
     if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    return i;
+}
+
+}  // namespace
+
+std::int16_t read_switch_number(std::string_view value) {
+    bool negative = false;
+    std::size_t i = digits_start(value, negative);
     // Unsigned arithmetic wraps, keeping the low 16 bits right however long
     // the digit string is.
     std::uint64_t number = 0;
@@ -24,10 +35,8 @@ std::int16_t read_switch_number(std::string_view value) {
 
 std::int64_t read_count_switch(std::string_view value) {
     constexpr std::int64_t most = 1'000'000'000'000'000'000;  // beyond any listing
-    std::size_t i = 0;
-    while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
     bool negative = false;
-    if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    std::size_t i = digits_start(value, negative);
     std::int64_t number = 0;
     for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
         number = number >= most / 10 ? most : number * 10 + (value[i] - '0');

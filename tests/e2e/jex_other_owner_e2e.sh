@@ -36,17 +36,17 @@ edit_as_nobody() {
     stop_session
 }
 
-edit_as_nobody "$E2E_DIR/sticky" theirs.txt
-[ "$(cat "$E2E_DIR/sticky/theirs.txt")" = "$(printf 'new sticky text\r')" ] ||
-    fail "theirs.txt: $(od -An -c "$E2E_DIR/sticky/theirs.txt")"
-[ "$(stat -c '%U %a' "$E2E_DIR/sticky/theirs.txt")" = "root 666" ] ||
-    fail "theirs.txt is now $(stat -c '%U %a' "$E2E_DIR/sticky/theirs.txt")"
-[ "$(ls -A "$E2E_DIR/sticky")" = "theirs.txt" ] || fail "the save left: $(ls -A "$E2E_DIR/sticky")"
+# kept DIR FILE TEXT IDENTITY: FILE holds "new " + TEXT with CR LF, its
+# owner, group and mode are IDENTITY (stat's "%U %G %a"), and nothing else
+# is in DIR.
+kept() {
+    [ "$(cat "$1/$2")" = "$(printf 'new %s\r' "$3")" ] || fail "$2: $(od -An -c "$1/$2")"
+    [ "$(stat -c '%U %G %a' "$1/$2")" = "$4" ] || fail "$2 is now $(stat -c '%U %G %a' "$1/$2")"
+    [ "$(ls -A "$1")" = "$2" ] || fail "the save left: $(ls -A "$1")"
+}
 
+edit_as_nobody "$E2E_DIR/sticky" theirs.txt
+kept "$E2E_DIR/sticky" theirs.txt "sticky text" "root root 666"
 edit_as_nobody "$E2E_DIR/open" shared.txt
-[ "$(cat "$E2E_DIR/open/shared.txt")" = "$(printf 'new group text\r')" ] ||
-    fail "shared.txt: $(od -An -c "$E2E_DIR/open/shared.txt")"
-[ "$(stat -c '%U %G %a' "$E2E_DIR/open/shared.txt")" = "root $group 664" ] ||
-    fail "shared.txt is now $(stat -c '%U %G %a' "$E2E_DIR/open/shared.txt")"
-[ "$(ls -A "$E2E_DIR/open")" = "shared.txt" ] || fail "the save left: $(ls -A "$E2E_DIR/open")"
+kept "$E2E_DIR/open" shared.txt "group text" "root $group 664"
 echo "ok"
