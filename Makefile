@@ -3,6 +3,9 @@
 #   make test   builds everything and runs every test
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# Seconds each fuzz target runs in `make fuzz`.
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Warnings are errors in CI (CI set in the environment); a plain build only warns.
 WERROR ?= $(if $(CI),ON,OFF)
@@ -10,7 +13,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 DIST ?= dist
 DEB_BUILD ?= build-deb
 
-.PHONY: all configure run test test-sanitize bench dist deb clean
+.PHONY: all configure run test test-sanitize bench fuzz dist deb clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -31,6 +34,19 @@ test-sanitize:
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
 
+# libFuzzer runs of tests/fuzz (needs clang: apt-get install clang). New
+# inputs go to $(FUZZ_BUILD)/corpus; copy the telling ones to tests/fuzz/corpus.
+fuzz:
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang: apt-get install clang"; exit 1; }
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENK_FUZZ=ON >/dev/null
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_key_decoder_input fuzz_listing_conversion fuzz_jex_random_keys
+	@for t in key_decoder_input:key_decoder listing_conversion:conversion jex_random_keys:jex_keys; do \
+	  name=$${t%%:*}; corpus=$${t##*:}; mkdir -p $(FUZZ_BUILD)/corpus/$$corpus; \
+	  echo "== fuzz_$$name ($(FUZZ_SECONDS) s)"; \
+	  ASAN_OPTIONS=detect_leaks=0 $(FUZZ_BUILD)/tests/fuzz_$$name -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	    -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$corpus tests/fuzz/corpus/$$corpus || exit 1; \
+	done
+
 bench: all
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
@@ -49,4 +65,4 @@ deb:
 	@ls $(DEB_BUILD)/deb/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(DEB_BUILD) $(DIST)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(DIST)

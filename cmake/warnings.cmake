@@ -2,7 +2,10 @@
 # errors (FENK_WERROR=ON); a plain build only warns, so a newer compiler never
 # breaks a user's build.
 option(FENK_WERROR "Treat warnings as errors" OFF)
-set(FENK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wno-restrict)
+set(FENK_WARNINGS -Wall -Wextra -Wpedantic -Wshadow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND FENK_WARNINGS -Wno-restrict)
+endif()
 if(FENK_WERROR)
   list(APPEND FENK_WARNINGS -Werror)
 endif()

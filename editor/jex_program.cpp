@@ -10,6 +10,7 @@
 #include "editor/start_up.h"
 #include "editor/io/termination_save.h"
 #include "platform/terminal/program_exit.h"
+#include "platform/terminal/signals.h"
 #include "platform/terminal/terminal_backend.h"
 
 namespace jex {
@@ -58,6 +59,7 @@ int jex_main(int argc, char** argv, terminal_use use) {
         return 1;
     }
 
+    plat::ignore_write_signals();
     // Nothing is kept from an earlier run in the same process.
     reset_editor_state();
     state.next_arg = 1;

@@ -8,6 +8,7 @@
 #include "formatter/start_up.h"
 #include "formatter/screens/interactive_mode.h"
 #include "formatter/screens/usage_text.h"
+#include "platform/terminal/signals.h"
 
 namespace fenk {
 
@@ -32,6 +33,10 @@ int fenk_main(int argc, char** argv, screen_opener open_screen) {
         std::printf("FENK %s\n", FENK_VERSION_TEXT);
         return 0;
     }
+    // A full disk or a file-size limit is a write error, and a signal takes
+    // the work files along.
+    plat::ignore_write_signals();
+    plat::install_removal_handlers();
     int code = start_up_fenk();
     if (code != start_up_ok) return code;
 

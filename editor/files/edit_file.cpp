@@ -8,6 +8,7 @@
 #include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/io/file_attributes.h"
+#include "editor/io/safe_replace.h"
 #include "editor/io/text_reading.h"
 #include "editor/text/line_buffer.h"
 #include "editor/screen/get_string.h"
@@ -33,6 +34,17 @@ long count_line_ends(const char* from, const char* to) {
 }
 
 void link_after_current(file_info* f) { link_record_after(f, state.current_file, state.file_list); }
+
+// What an interrupted save left beside the file (its old text, or the new
+// text that never got its name) is named to the user, never silently kept.
+void report_interrupted_saves(const std::string& name) {
+    if (name.empty()) return;
+    for (const std::string& left : interrupted_save_files(name)) {
+        std::string message;
+        compose_message(message, "an interrupted save left '", left, "'");
+        show_error(error_warning, state.message_row, message);
+    }
+}
 
 }  // namespace
 
@@ -75,6 +87,7 @@ int load_file(const std::string& name) {
     state.current_file = f;
     forget_cut_short(f);
     if (result == 1) remember_cut_short(f);
+    report_interrupted_saves(name);
     return result;
 }
 

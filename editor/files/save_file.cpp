@@ -50,10 +50,13 @@ int save_file(window_info* w) {
     saved_row under;
     save_row(row, under);
     show_saving(f->name, row);
-    int result = write_whole_file(f, f->name);
+    // The Read-only attribute protects the file against every user, root
+    // too, who could write it all the same: it is not written at all.
+    int attributes = 0;
+    const bool read_only = get_attributes(f->name.c_str(), &attributes) == 0 && (attributes & plat::attr_read_only);
+    int result = read_only ? -1 : write_whole_file(f, f->name);
     if (result != 0) {
-        int attributes = 0;
-        if (get_attributes(f->name.c_str(), &attributes) == 0 && (attributes & plat::attr_read_only))
+        if (read_only || (get_attributes(f->name.c_str(), &attributes) == 0 && (attributes & plat::attr_read_only)))
             warn(row, "file  '", f->name, "' is Read Only");
         else
             warn(row, "cannot write to '", f->name, "'");

@@ -7,10 +7,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <initializer_list>
 #include <cstdlib>
 #include <vector>
 
 #include "platform/dos/paths.h"
+#include "platform/terminal/signals.h"
 
 namespace jex {
 
@@ -26,16 +28,44 @@ std::string directory_of(const std::string& path) {
 
 std::string base_of(const std::string& path) { return std::string(plat::base_name(path)); }
 
-// A new, empty file of our own in dir (O_EXCL), or an invalid fd.
-plat::unique_fd make_temp(const std::string& dir, const std::string& base, std::string& path) {
+// A new, empty file of our own beside path under a name that tells what it
+// is: NAME.jex-new (the new text) or NAME.jex-backup (the old text while the
+// file is written in place), with .2, .3, ... when an earlier interrupted
+// save left one. Made with O_EXCL and without following links; an invalid
+// fd when the directory takes no new file.
+plat::unique_fd make_temp(const std::string& dir, const std::string& base, const char* what, std::string& path) {
+    std::string stem = plat::join_path(dir, base + what);
+    for (int n = 1; n < 100; ++n) {
+        std::string name = n == 1 ? stem : stem + "." + std::to_string(n);
+        int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+        if (fd >= 0) {
+            path = name;
+            return plat::unique_fd(fd);
+        }
+        if (errno != EEXIST) break;
+    }
+    return plat::unique_fd();
+}
+
+// A file in the temporary directory (random name), for the old text when
+// the file's own directory takes no new file.
+plat::unique_fd make_temp_elsewhere(const std::string& base, std::string& path) {
+    const char* tmp = std::getenv("TMPDIR");
     std::string stem = base.size() > 200 ? base.substr(0, 200) : base;
-    std::string pattern = plat::join_path(dir, "." + stem + ".jex-XXXXXX");
+    std::string pattern = plat::join_path(tmp && *tmp ? tmp : "/tmp", stem + backup_suffix + std::string("-XXXXXX"));
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     int fd = mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) return plat::unique_fd();
     path.assign(name.data());
     return plat::unique_fd(fd);
+}
+
+// Whether the new file got the old one's owner and group: a rename would
+// otherwise give the file away (or be refused, in a sticky directory).
+bool same_owner(int fd, const struct stat& old) {
+    struct stat now;
+    return fstat(fd, &now) == 0 && now.st_uid == old.st_uid && now.st_gid == old.st_gid;
 }
 
 mode_t creation_mode() {
@@ -97,6 +127,27 @@ bool restore_from_copy(const std::string& copy, const std::string& path) {
 
 }  // namespace
 
+plat::unique_fd create_beside(const std::string& path, const char* what, std::string& created) {
+    return make_temp(directory_of(path), base_of(path), what, created);
+}
+
+std::vector<std::string> interrupted_save_files(const std::string& name) {
+    std::vector<std::string> found;
+    const std::string path = resolve_links(name);
+    const std::string dir = directory_of(path);
+    const std::string base = base_of(path);
+    for (const char* what : {new_suffix, backup_suffix, rescue_suffix}) {
+        for (int n = 1; n < 100; ++n) {
+            std::string candidate = plat::join_path(dir, base + what);
+            if (n > 1) candidate += "." + std::to_string(n);
+            struct stat st;
+            if (lstat(candidate.c_str(), &st) != 0) break;
+            found.push_back(candidate);
+        }
+    }
+    return found;
+}
+
 std::string resolve_links(const std::string& name) {
     std::string path = name;
     for (int depth = 0; depth < max_link_depth; ++depth) {
@@ -115,6 +166,7 @@ output_file::~output_file() { abandon(); }
 
 int output_file::open(const char* name, bool append) {
     abandon();
+    plat::ignore_write_signals();  // a file-size limit fails the write, not the program
     path_ = resolve_links(name);
     const std::string dir = directory_of(path_);
 
@@ -135,7 +187,7 @@ int output_file::open(const char* name, bool append) {
         if (errno != ENOENT) return -1;
         // A new file: written under a temporary name, so that no half-written
         // file ever stands under the real one.
-        fd_ = make_temp(dir, base_of(path_), temp_path_);
+        fd_ = make_temp(dir, base_of(path_), new_suffix, temp_path_);
         if (fd_) {
             fchmod(fd_.get(), creation_mode());
             how_ = method::rename_over;
@@ -162,24 +214,28 @@ int output_file::open(const char* name, bool append) {
     }
 
     if (st.st_nlink == 1) {
-        fd_ = make_temp(dir, base_of(path_), temp_path_);
+        fd_ = make_temp(dir, base_of(path_), new_suffix, temp_path_);
         if (fd_) {
             copy_identity(path_, st, fd_.get());
-            how_ = method::rename_over;
-            return 0;
+            if (same_owner(fd_.get(), st)) {
+                how_ = method::rename_over;
+                return 0;
+            }
+            fd_.reset();
+            unlink(temp_path_.c_str());
+            temp_path_.clear();
         }
     }
 
-    // In place: first a safe copy of the old text (beside it, or in the
-    // temporary directory when its directory takes no new files).
+    // In place: first a safe copy of the old text, beside it under a name
+    // that says what it is until the new text is complete and synced (or in
+    // the temporary directory when its directory takes no new files).
     plat::unique_fd old(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
     if (!old) return -1;
-    plat::unique_fd copy = make_temp(dir, base_of(path_), copy_path_);
-    if (!copy) {
-        const char* tmp = std::getenv("TMPDIR");
-        copy = make_temp(tmp && *tmp ? tmp : "/tmp", base_of(path_), copy_path_);
-    }
+    plat::unique_fd copy = make_temp(dir, base_of(path_), backup_suffix, copy_path_);
+    if (!copy) copy = make_temp_elsewhere(base_of(path_), copy_path_);
     if (!copy) return -1;
+    fchmod(copy.get(), st.st_mode & 0777);
     if (!copy_contents(old.get(), copy.get()) || fsync(copy.get()) != 0 || copy.close() != 0) {
         unlink(copy_path_.c_str());
         copy_path_.clear();

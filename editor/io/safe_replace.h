@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/util/unique_fd.h"
 
@@ -42,5 +43,21 @@ private:
 
 // The file a name finally refers to, following symbolic links.
 std::string resolve_links(const std::string& name);
+
+// The new text is written to NAME.jex-new before it is renamed over NAME;
+// the old text of a file written in place is kept in NAME.jex-backup until
+// the new one is complete and synced (.2, .3, ... when such a file is there
+// already). Both names are there only while a save runs, or after it was
+// interrupted.
+inline constexpr const char* new_suffix = ".jex-new";
+inline constexpr const char* backup_suffix = ".jex-backup";
+// A rescue file (NAME.save) is written as NAME.save.jex-new first.
+inline constexpr const char* rescue_suffix = ".save.jex-new";
+// A new file of our own beside path named path + what (.2, .3, ... when
+// taken), made with O_EXCL and without following links; `created` gets its
+// name. An invalid fd when none can be made.
+plat::unique_fd create_beside(const std::string& path, const char* what, std::string& created);
+// The files an interrupted save of `name` left beside it.
+std::vector<std::string> interrupted_save_files(const std::string& name);
 
 }  // namespace jex

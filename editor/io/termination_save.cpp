@@ -1,12 +1,17 @@
 #include "editor/io/termination_save.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
 #include "editor/keys/break_handling.h"
 #include "editor/editor_state.h"
+#include "editor/io/safe_replace.h"
 #include "editor/io/text_writing.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
@@ -15,6 +20,8 @@
 #include "platform/dos/paths.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/program_exit.h"
+#include "platform/terminal/signals.h"
+#include "platform/util/unique_fd.h"
 
 namespace jex {
 
@@ -43,24 +50,67 @@ bool taken(const std::string& candidate, const std::vector<rescued_file>& done) 
     return false;
 }
 
-// base.save, or base.save.2, base.save.3, ... when that is taken.
-std::string free_save_name(const std::string& base, const std::vector<rescued_file>& done) {
-    std::string name = base + ".save";
-    for (int n = 2; taken(name, done) && n < 1000; ++n) name = base + ".save." + std::to_string(n);
-    return name;
+std::string save_name(const std::string& base, int n) {
+    return n == 1 ? base + ".save" : base + ".save." + std::to_string(n);
 }
 
 // The file's text as the screen shows it: the buffered line in place of its
 // old text in the pool.
-int write_text_of(const file_info* f, const std::string& to) {
+int write_text_of(const file_info* f, int fd) {
     pool_pos end = f->file_end - modes.omit_eof_mark;
-    if (!holds_buffered_line(f)) return write_file_text(to.c_str(), f->text_start, end, no_block);
+    if (!holds_buffered_line(f)) return write_range_to(fd, f->text_start, end);
 
     pool_pos line = state.buffered_line;
     pool_pos buffer = state.line_buffer;
-    if (write_file_text(to.c_str(), f->text_start, line, no_block) != 0) return -1;
-    if (append_file_text(to.c_str(), buffer, buffer + count_to_eof(buffer), no_block) != 0) return -1;
-    return append_file_text(to.c_str(), line + stored_bytes(line), end, no_block);
+    if (write_range_to(fd, f->text_start, line) != 0) return -1;
+    if (write_range_to(fd, buffer, buffer + count_to_eof(buffer)) != 0) return -1;
+    return write_range_to(fd, line + stored_bytes(line), end);
+}
+
+// Puts the finished temporary file under a name nothing stands under: never
+// over an existing file or a link.
+bool publish_without_replacing(const std::string& temp, const std::string& name) {
+    if (link(temp.c_str(), name.c_str()) == 0) {
+        unlink(temp.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // A file system without hard links.
+    if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // Nor an atomic rename without replacing: take the name first, then
+    // rename over the empty file of our own.
+    plat::unique_fd claim(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!claim) return false;
+    claim.reset();
+    if (rename(temp.c_str(), name.c_str()) == 0) return true;
+    unlink(name.c_str());
+    return false;
+}
+
+// Writes f to base.save, or base.save.2, base.save.3, ... when that is taken
+// or already exists (a file or a link: it is never opened). The text goes to
+// a temporary file first and gets the name only once it is complete, so no
+// half rescue ever stands under a save name. "" when nothing could be written.
+std::string rescue_to(const file_info* f, const std::string& base, const std::vector<rescued_file>& done) {
+    std::string temp_name;
+    plat::unique_fd fd = create_beside(base, rescue_suffix, temp_name);
+    if (!fd) return {};
+    mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd.get(), 0666 & ~mask);
+    bool ok = write_text_of(f, fd.get()) == 0 && fsync(fd.get()) == 0;
+    if (fd.close() != 0) ok = false;
+    if (ok) {
+        for (int n = 1; n < 1000; ++n) {
+            std::string name = save_name(base, n);
+            if (taken(name, done)) continue;
+            if (publish_without_replacing(temp_name, name)) return name;
+            if (errno != EEXIST) break;
+        }
+    }
+    unlink(temp_name.c_str());
+    return {};
 }
 
 std::string home_directory() {
@@ -77,19 +127,18 @@ std::vector<rescued_file> save_unsaved_files() {
         if (f->modified != 1 && !holds_buffered_line(f)) continue;
         rescued_file r{f->name, {}};
         std::string base = f->name.empty() ? std::string("jex") : f->name;
-        std::string beside = free_save_name(base, done);
-        if (write_text_of(f, beside) == 0) {
-            r.save_name = beside;
-        } else if (std::string home = home_directory(); !home.empty()) {
-            std::string elsewhere = free_save_name(plat::join_path(home, plat::base_name(base)), done);
-            if (write_text_of(f, elsewhere) == 0) r.save_name = elsewhere;
-        }
+        r.save_name = rescue_to(f, base, done);
+        if (r.save_name.empty())
+            if (std::string home = home_directory(); !home.empty())
+                r.save_name = rescue_to(f, plat::join_path(home, plat::base_name(base)), done);
         done.push_back(r);
     }
     return done;
 }
 
 void end_on_signal(int signal_number) {
+    // Nothing ends the program before every save file is complete.
+    plat::termination_signals_held hold;
     std::vector<rescued_file> rescued = save_unsaved_files();
     exit_editor();
     restore_break_handling();

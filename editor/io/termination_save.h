@@ -1,8 +1,10 @@
 // Ending when the terminal goes away (SIGHUP) or the editor is told to end
 // (SIGTERM): no change is lost. Every file with unsaved changes is written
 // beside itself as NAME.save (jex.save for a file without a name), never over
-// any file being edited; when its directory takes no new file, the copy goes
-// to the home directory instead.
+// any file being edited or any file or link already there (NAME.save.2, ...
+// then); each is complete before it gets its name. When its directory takes
+// no new file, the copy goes to the home directory instead. Further
+// termination signals wait until the rescue is done.
 #pragma once
 #include <string>
 #include <vector>

@@ -124,6 +124,13 @@ int write_text(const char* name, const char* mode, pool_pos start, pool_pos end,
     return file.commit();
 }
 
+int write_range_to(int fd, pool_pos start, pool_pos end) {
+    if (end < start) return -1;
+    text_writer out(fd, modes.line_ending != 2);
+    out.put(start, static_cast<std::size_t>(end - start));
+    return out.finish() ? 0 : -1;
+}
+
 int write_file_text(const char* name, pool_pos start, pool_pos end, int kind) {
     return write_text(name, modes.line_ending == line_ending_lf ? "wb" : "w", start, end, kind);
 }

@@ -16,4 +16,8 @@ int write_file_text(const char* name, pool_pos start, pool_pos end, int kind);
 // write_text with "a" when line_ending is 1, "ab" when 2.
 int append_file_text(const char* name, pool_pos start, pool_pos end, int kind);
 
+// The range [start, end) to an open descriptor, LF as CR LF when line_ending
+// is 1: 0, or -1 when a write fails.
+int write_range_to(int fd, pool_pos start, pool_pos end);
+
 }  // namespace jex

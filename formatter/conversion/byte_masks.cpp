@@ -182,7 +182,11 @@ bool wide_processor() {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+#if defined(__clang__)
+               true;  // clang cannot ask for LZCNT ("abm"); every AVX2 and BMI2 processor has it
+#else
                __builtin_cpu_supports("abm");
+#endif
     }();
     return wide;
 #else

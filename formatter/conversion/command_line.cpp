@@ -8,11 +8,22 @@
 
 namespace fenk {
 
-std::int16_t read_switch_number(std::string_view value) {
+namespace {
+
+// Where a switch value's digits begin: after blanks, tabs and one sign.
+std::size_t digits_start(std::string_view value, bool& negative) {
     std::size_t i = 0;
     while (i < value.size() && (value[i] == ' ' || value[i] == '\t')) ++i;
-    bool negative = false;
+    negative = false;
     if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
+    return i;
+}
+
+}  // namespace
+
+std::int16_t read_switch_number(std::string_view value) {
+    bool negative = false;
+    std::size_t i = digits_start(value, negative);
     // Unsigned arithmetic wraps, keeping the low 16 bits right however long
     // the digit string is.
     std::uint64_t number = 0;
@@ -20,6 +31,16 @@ std::int16_t read_switch_number(std::string_view value) {
         number = number * 10 + static_cast<std::uint64_t>(value[i] - '0');
     if (negative) number = 0 - number;
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(number));
+}
+
+std::int64_t read_count_switch(std::string_view value) {
+    constexpr std::int64_t most = 1'000'000'000'000'000'000;  // beyond any listing
+    bool negative = false;
+    std::size_t i = digits_start(value, negative);
+    std::int64_t number = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i)
+        number = number >= most / 10 ? most : number * 10 + (value[i] - '0');
+    return negative ? -number : number;
 }
 
 namespace {
@@ -34,8 +55,7 @@ void apply_switch(char letter, std::string_view value) {
             session_defaults.Write_Mask.append(value);
             break;
         case 'h':
-            session_defaults.header_bias =
-                static_cast<std::int16_t>(-static_cast<int>(read_switch_number(value)));
+            session_defaults.header_bias = -read_count_switch(value);
             break;
         case 'n': session_defaults.No_Delete = 1; break;
         case 'p': session_defaults.Write_Path = std::string(value); break;

@@ -14,5 +14,8 @@ void parse_command_line(int argc, char** argv);
 // decimal digits up to the first other character (none reads as 0), held as
 // a 16-bit int holds it.
 std::int16_t read_switch_number(std::string_view value);
+// The same for the number of header lines (/h), held as wide as the entry
+// counter so that a large count never wraps (limited to 10^18).
+std::int64_t read_count_switch(std::string_view value);
 
 }  // namespace fenk

@@ -1,12 +1,16 @@
 #include "formatter/conversion/conversion_files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/dos/paths.h"
+#include "platform/terminal/signals.h"
 
 namespace fenk {
 
@@ -88,22 +92,110 @@ output_clash check_conversion_files(const std::string& output_path, const file_i
     return output_clash::none;
 }
 
-output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
-                                 const file_id& adesc, plat::unique_fd& out, bool& to_be_cut) {
-    to_be_cut = false;
-    // Opened without truncating first, so that a file that turns out to be
-    // the listing or a work file (through a link, or a name that a
-    // case-blind file system takes for one) keeps its contents.
-    plat::unique_fd fd(open_retrying(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-    if (!fd) return output_result::cannot_create;
-    struct stat st;
-    if (fstat(fd.get(), &st) != 0) return output_result::cannot_create;
-    file_id id = id_from(st);
+namespace {
+
+constexpr int amain_slot = 0, adesc_slot = 1, output_slot = 2;
+
+output_result clash_of(const file_id& id, const file_id& listing, const file_id& amain, const file_id& adesc) {
     if (id.same_as(listing)) return output_result::output_is_listing;
     if (id.same_as(amain) || id.same_as(adesc)) return output_result::output_is_work_file;
-    if (S_ISREG(st.st_mode) && st.st_size > 0) to_be_cut = true;
-    out = std::move(fd);
     return output_result::ok;
+}
+
+std::string resolved(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    char* real = realpath(path.c_str(), nullptr);
+    if (!real) return path;
+    std::string r(real);
+    std::free(real);
+    return r;
+}
+
+void forget_output(pending_output& out) {
+    plat::remove_on_signal(output_slot, nullptr);
+    out.temp_path.clear();
+}
+
+}  // namespace
+
+pending_output::~pending_output() {
+    fd.reset();
+    if (temp_path.empty()) return;
+    ::unlink(temp_path.c_str());
+    forget_output(*this);
+}
+
+output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
+                                 const file_id& adesc, pending_output& out) {
+    out.path = resolved(path);
+    struct stat old;
+    bool exists = stat(out.path.c_str(), &old) == 0;
+    if (exists) {
+        output_result clash = clash_of(id_from(old), listing, amain, adesc);
+        if (clash != output_result::ok) return clash;
+    }
+    if (exists && !S_ISREG(old.st_mode)) {
+        // A device or a pipe is written as it is.
+        out.fd = plat::unique_fd(open_retrying(out.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY));
+        return out.fd ? output_result::ok : output_result::cannot_create;
+    }
+    std::string dir(plat::directory_part(out.path));
+    std::string pattern = plat::join_path(dir.empty() ? "." : dir, std::string(plat::base_name(out.path)));
+    pattern += ".fenk-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    out.fd = plat::unique_fd(mkostemp(name.data(), O_CLOEXEC));
+    if (!out.fd) return output_result::cannot_create;
+    out.temp_path.assign(name.data());
+    plat::remove_on_signal(output_slot, plat::absolute_path(out.temp_path).c_str());
+    if (exists) {
+        int ignored = fchown(out.fd.get(), old.st_uid, old.st_gid);
+        (void)ignored;
+        fchmod(out.fd.get(), old.st_mode & 07777);
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        fchmod(out.fd.get(), 0666 & ~mask);
+    }
+    return output_result::ok;
+}
+
+output_result finish_output_file(pending_output& out, const file_id& listing, const file_id& amain,
+                                 const file_id& adesc) {
+    if (!out.fd) return output_result::cannot_create;
+    bool ok = out.temp_path.empty() || fsync(out.fd.get()) == 0;
+    if (out.fd.close() != 0) ok = false;
+    if (!ok) return output_result::cannot_create;
+    if (out.temp_path.empty()) return output_result::ok;
+    // A name that has come to stand for the listing or a work file meanwhile
+    // (a case-blind file system, a new link) is not replaced.
+    output_result clash = clash_of(id_of(out.path, true), listing, amain, adesc);
+    if (clash != output_result::ok) return clash;
+    if (::rename(out.temp_path.c_str(), out.path.c_str()) != 0) return output_result::cannot_create;
+    forget_output(out);
+    std::string dir(plat::directory_part(out.path));
+    plat::unique_fd d(open_retrying(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (d) fsync(d.get());
+    return output_result::ok;
+}
+
+bool lock_work_files(plat::unique_fd& held) {
+    held = plat::unique_fd(open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory that cannot be opened or locked cannot tell: go on.
+    if (!held) return true;
+    while (flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        held.reset();
+        return false;
+    }
+    return true;
+}
+
+void remove_work_files_on_signal(bool on) {
+    plat::remove_on_signal(amain_slot, on ? plat::absolute_path(amain_name).c_str() : nullptr);
+    plat::remove_on_signal(adesc_slot, on ? plat::absolute_path(adesc_name).c_str() : nullptr);
 }
 
 }  // namespace fenk

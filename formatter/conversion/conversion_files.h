@@ -41,12 +41,39 @@ enum class output_clash { none, listing_is_work_file, output_is_listing, output_
 output_clash check_conversion_files(const std::string& output_path, const file_id& listing);
 
 enum class output_result { ok, cannot_create, output_is_listing, output_is_work_file };
-// Opens the output file (creating it) unless it turns out to be the listing
-// or a work file, which are left untouched. A file of that name is replaced:
-// when `to_be_cut` comes back true it still holds its old contents, and the
-// caller cuts it to no bytes before writing (the writer does that while the
-// conversion goes on).
+
+// The output file while it is written: a new file under a temporary name in
+// the output directory ("NAME.FNK.fenk-XXXXXX"), which takes the real name
+// only once it is complete. A failed or interrupted conversion so never
+// leaves a partial file under the name nor destroys an older one. Removed by
+// the destructor (and by a signal that ends the program) unless finished.
+struct pending_output {
+    plat::unique_fd fd;
+    std::string path;       // the name it gets (symbolic links resolved)
+    std::string temp_path;  // empty when written in place (not a regular file)
+    pending_output() = default;
+    pending_output(const pending_output&) = delete;
+    pending_output& operator=(const pending_output&) = delete;
+    ~pending_output();
+};
+
+// Opens the output file unless its name turns out to be the listing or a
+// work file, which are left untouched.
 output_result create_output_file(const std::string& path, const file_id& listing, const file_id& amain,
-                                 const file_id& adesc, plat::unique_fd& out, bool& to_be_cut);
+                                 const file_id& adesc, pending_output& out);
+// Flushes and closes the new text and puts it under its name: ok, or
+// cannot_create when it could not be written (the old file stays), or the
+// clash found at the last moment.
+output_result finish_output_file(pending_output& out, const file_id& listing, const file_id& amain,
+                                 const file_id& adesc);
+
+// The work files belong to the current directory: a conversion holds them
+// through an advisory lock on it, kept while `held` is open. False when
+// another conversion holds them.
+bool lock_work_files(plat::unique_fd& held);
+
+// The work files (by absolute name) are removed when a signal ends the
+// program while a conversion holds them; false forgets them.
+void remove_work_files_on_signal(bool on);
 
 }  // namespace fenk

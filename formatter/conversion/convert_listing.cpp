@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 
 #include "formatter/conversion/continuation_table.h"
 #include "formatter/conversion/conversion_failures.h"
@@ -13,6 +12,7 @@
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_helpers.h"
+#include "platform/terminal/signals.h"
 
 namespace fenk {
 
@@ -32,10 +32,23 @@ void report(pass_status status) {
     }
 }
 
-// What creating the output file afresh would have done to it.
-void cut_to_nothing(int fd) {
-    while (::ftruncate(fd, 0) != 0 && errno == EINTR) {
+// While a conversion runs, a signal that ends the program removes its work
+// files as well as its unfinished output.
+struct work_files_watched {
+    work_files_watched() { remove_work_files_on_signal(true); }
+    ~work_files_watched() { remove_work_files_on_signal(false); }
+    work_files_watched(const work_files_watched&) = delete;
+    work_files_watched& operator=(const work_files_watched&) = delete;
+};
+
+bool refused(output_result result) {
+    switch (result) {
+        case output_result::ok: return false;
+        case output_result::cannot_create: show_failure_window(failure_text::new_write); break;
+        case output_result::output_is_listing: show_failure_window(failure_text::output_is_listing); break;
+        case output_result::output_is_work_file: show_failure_window(failure_text::output_is_work_file); break;
     }
+    return true;
 }
 
 bool refused(output_clash clash) {
@@ -51,6 +64,7 @@ bool refused(output_clash clash) {
 }  // namespace
 
 conversion_result convert_listing(const std::string& listing_name) {
+    plat::ignore_write_signals();
     const run_settings& settings = session_defaults;
     std::string name = with_dot(listing_name);
 
@@ -59,10 +73,16 @@ conversion_result convert_listing(const std::string& listing_name) {
         show_listing_not_found(name);  // when drawing, FENK ends here
         return failed;
     }
+    plat::unique_fd held;
+    if (!lock_work_files(held)) {
+        show_failure_window(failure_text::work_files_in_use);
+        return failed;
+    }
     file_id listing_id = id_of(listing.get());
     std::string output_path = output_file_path(settings.Write_Path, name, settings.Write_Mask);
     if (refused(check_conversion_files(output_path, listing_id))) return failed;
 
+    work_files_watched watched;
     conversion_progress progress(state.drawing);
     continuation_table table(settings.header_bias);
     std::uint64_t entries = 0;
@@ -95,30 +115,27 @@ conversion_result convert_listing(const std::string& listing_name) {
     }
     progress.end_of_pass();
 
-    plat::unique_fd output;
-    bool output_to_be_cut = false;
-    switch (create_output_file(output_path, listing_id, amain_id, adesc_id, output, output_to_be_cut)) {
-        case output_result::ok: break;
-        case output_result::cannot_create: show_failure_window(failure_text::new_write); return failed;
-        case output_result::output_is_listing: refused(output_clash::output_is_listing); return failed;
-        case output_result::output_is_work_file: refused(output_clash::output_is_work_file); return failed;
-    }
+    pending_output output;
+    if (refused(create_output_file(output_path, listing_id, amain_id, adesc_id, output))) return failed;
     plat::unique_fd amain = reopen_work_file(amain_name, amain_id);
     plat::unique_fd adesc = amain ? reopen_work_file(adesc_name, adesc_id) : plat::unique_fd();
     if (!amain || !adesc || !table.start_reading()) {
-        // The output file has been created afresh all the same.
-        if (output_to_be_cut) cut_to_nothing(output.get());
+        // An older output file stays as it was.
         show_console_text(!amain ? failure_text::amain_read : failure_text::adesc_read);
         return failed;
     }
     pass_status status;
     {
-        text_file_writer out(output.get(), output_to_be_cut);
+        text_file_writer out(output.fd.get());
         merge_context merge{out, table, progress, settings, settings.header_bias};
         status = merge_work_files(amain.get(), adesc.get(), merge);
     }
     progress.end_of_pass();
-    if (status == pass_status::ok && output.close() != 0) status = pass_status::output_write_error;
+    if (status == pass_status::ok) {
+        output_result finished = finish_output_file(output, listing_id, amain_id, adesc_id);
+        if (finished == output_result::cannot_create) status = pass_status::output_write_error;
+        else if (refused(finished)) return failed;
+    }
     if (status != pass_status::ok) {
         report(status);
         return failed;

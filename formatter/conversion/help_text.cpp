@@ -9,6 +9,7 @@
 
 #include "platform/dos/paths.h"
 #include "platform/terminal/child_process.h"
+#include "platform/terminal/signals.h"
 #include "platform/util/unique_fd.h"
 
 namespace fenk {
@@ -25,6 +26,7 @@ constexpr bool key_has_no_zero() {
 static_assert(key_has_no_zero(), "the help key holds no zero byte");
 
 constexpr std::size_t block_size = 32768;
+constexpr int work_file_slot = 3;
 
 }  // namespace
 
@@ -52,19 +54,29 @@ help_result unscramble_help_file(const std::string& help_path, const std::string
     if (!buffer) return help_result::no_memory;
     plat::unique_fd in(open(help_path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in) return help_result::help_not_found;
+    plat::ignore_write_signals();
     plat::unique_fd out(open(work_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!out) return help_result::cannot_write;
+    // A failure, or a signal that ends the program, takes the work file along.
+    plat::remove_on_signal(work_file_slot, plat::absolute_path(work_path).c_str());
+    help_result result = help_result::ok;
     help_key_stream ks = help_key_start();
     for (;;) {
         ssize_t n = read(in.get(), buffer.get(), block_size);
-        if (n < 0) return help_result::help_not_found;
-        if (n == 0) break;
+        if (n < 0) result = help_result::help_not_found;
+        if (n <= 0) break;
         scramble_help_bytes(ks, buffer.get(), static_cast<std::size_t>(n));
-        if (!plat::write_fully(out.get(), buffer.get(), static_cast<std::size_t>(n)))
-            return help_result::cannot_write;
+        if (!plat::write_fully(out.get(), buffer.get(), static_cast<std::size_t>(n))) {
+            result = help_result::cannot_write;
+            break;
+        }
     }
-    if (out.close() != 0) return help_result::cannot_write;
-    return help_result::ok;
+    if (out.close() != 0 && result == help_result::ok) result = help_result::cannot_write;
+    if (result != help_result::ok) {
+        unlink(work_path.c_str());
+        plat::remove_on_signal(work_file_slot, nullptr);
+    }
+    return result;
 }
 
 help_result load_help_table(const std::string& work_path, std::vector<std::string>& table) {
@@ -79,6 +91,7 @@ help_result load_help_table(const std::string& work_path, std::vector<std::strin
     }
     in.reset();
     unlink(work_path.c_str());
+    plat::remove_on_signal(work_file_slot, nullptr);
     table.clear();
     std::size_t pos = 0;
     // Lines past the table's 80 slots are left out; a last line without CR LF still counts.

@@ -7,7 +7,7 @@ namespace fenk {
 
 struct run_settings {
     std::int16_t Header_Check = 0;   // 0 OFF, 1 ON: preview the header lines before a Run
-    std::int16_t header_bias = -3;   // minus the number of header lines
+    std::int64_t header_bias = -3;   // minus the number of header lines (as wide as the entry counter)
     std::int16_t Delete_Start = 13;  // 0-based first column of the range to delete
     std::int16_t Delete_Count = 19;  // characters in the range
     std::string Read_Mask = "*.*";   // listings the file picker offers

@@ -183,7 +183,7 @@ int header_strip_screen(const std::string& listing) {
     int background = kit::text_background();
     screen.build();
     int result = screen.run();
-    if (result == 0) session_defaults.header_bias = static_cast<std::int16_t>(-screen.header_lines());
+    if (result == 0) session_defaults.header_bias = -static_cast<std::int64_t>(screen.header_lines());
 
     kit::close_window();  // READY!
     kit::close_window();  // the full screen

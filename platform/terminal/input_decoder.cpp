@@ -315,6 +315,7 @@ private:
     }
 
     step at(std::size_t pos) {
+        if (st_.discarding) return discard(pos);
         unsigned char c = byte(pos);
         if (c == esc_byte) return escape(pos);
         if (c >= 0x80) return utf8(pos);
@@ -387,8 +388,8 @@ private:
             if (i + 1 >= b_.size()) break;
             return dropped(byte(i + 1) == '\\' ? i + 2 - pos : i - pos);
         }
+        if (b_.size() - pos > max_string) return start_discarding(2, 2);
         if (flush_) return with_alt(key_step(1, byte_press(byte(pos + 1))));
-        if (b_.size() - pos > max_string) return dropped(b_.size() - pos);
         return wait_for_more();
     }
 
@@ -427,15 +428,42 @@ private:
         return flush_ ? dropped(b_.size() - pos) : wait_for_more();
     }
 
-    // A sequence too long to be anything we know: dropped through its final
-    // byte, or through the end of the bytes if that comes first (it is not
-    // waited for).
-    step skip_long_sequence(std::size_t pos, std::size_t j) const {
-        for (; j < b_.size(); ++j) {
+    // A sequence too long to be anything we know: what was read of it is
+    // dropped, and the rest as it comes (it is not waited for), by one rule
+    // whatever the reads it arrives in.
+    step skip_long_sequence(std::size_t pos, std::size_t j) { return start_discarding(1, j - pos); }
+
+    step start_discarding(int kind, std::size_t length) {
+        st_.discarding = kind;
+        return dropped(length);
+    }
+
+    // The end of the dropping: the bytes from `end` on are decoded again.
+    step stop_discarding(std::size_t pos, std::size_t end) {
+        st_.discarding = 0;
+        return end > pos ? dropped(end - pos) : at(pos);
+    }
+
+    // Dropping the rest of an overlong sequence: a CSI or SS3 sequence ends
+    // with its final byte (taken along) or a control or non-ASCII byte (not
+    // taken); a terminal string with BEL or ST (taken along) or an ESC that
+    // starts something else. With `flush` (nothing more came) it ends with
+    // the bytes there are.
+    step discard(std::size_t pos) {
+        for (std::size_t j = pos; j < b_.size(); ++j) {
             unsigned char c = byte(j);
-            if (c >= 0x40 && c <= 0x7E) return dropped(j + 1 - pos);
-            if (c < 0x20 || c > 0x7E) return dropped(j - pos);
+            if (st_.discarding == 1) {
+                if (c >= 0x40 && c <= 0x7E) return stop_discarding(pos, j + 1);
+                if (c < 0x20 || c > 0x7E) return stop_discarding(pos, j);
+                continue;
+            }
+            if (c == 0x07) return stop_discarding(pos, j + 1);
+            if (c != esc_byte) continue;
+            if (j + 1 < b_.size()) return stop_discarding(pos, byte(j + 1) == '\\' ? j + 2 : j);
+            if (flush_) return stop_discarding(pos, j);
+            return j > pos ? dropped(j - pos) : wait_for_more();  // ESC: ST or something else?
         }
+        if (flush_) st_.discarding = 0;
         return dropped(b_.size() - pos);
     }
 

@@ -17,6 +17,7 @@
 
 #include "platform/terminal/input_decoder.h"
 #include "platform/terminal/program_exit.h"
+#include "platform/terminal/signals.h"
 #include "platform/terminal/terminal_render.h"
 #include "platform/terminal/terminal_restore.h"
 
@@ -111,6 +112,7 @@ public:
 
     void present(const text_screen& s) override {
         if (!active_) return;
+        take_terminal_after_stop();
         take_new_size();
         text_screen shown = s;
         shown.monochrome = s.monochrome || !colour_;
@@ -134,6 +136,7 @@ public:
                 return ev;
             }
             check_termination();
+            if (take_terminal_after_stop()) present(screen());
             if (follow_resize()) continue;
             std::uint64_t now = monotonic_ms();
             int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
@@ -239,22 +242,29 @@ private:
         }
     }
 
+    // Continued after a stop (SIGTSTP): raw mode again, and the next frame
+    // draws the whole screen.
+    bool take_terminal_after_stop() {
+        if (!take_continued() || !active_) return false;
+        enter();
+        return true;
+    }
+
     void check_termination() {
         int sig = pending_termination_signal();
         if (!sig) return;
         clear_pending_termination();
-        set_termination_deferred(false);
-        if (the_termination_routine) the_termination_routine(sig);
-        exit_program(128 + sig);
+        end_by_signal(sig);
     }
 
-    void hang_up() {
-        // The terminal is gone: treat it as SIGHUP.
-        if (the_termination_routine) {
-            set_termination_deferred(false);
-            the_termination_routine(SIGHUP);
-        }
-        exit_program(128 + SIGHUP);
+    // The terminal is gone: treat it as SIGHUP.
+    void hang_up() { end_by_signal(SIGHUP); }
+
+    // Further termination signals wait until the routine (the rescue) is done.
+    [[noreturn]] static void end_by_signal(int sig) {
+        termination_signals_held hold;
+        if (the_termination_routine) the_termination_routine(sig);
+        exit_program(128 + sig);
     }
 
     int in_, out_;
@@ -312,6 +322,7 @@ std::unique_ptr<backend> open_terminal_backend() {
     sa.sa_handler = on_resize;
     sigaction(SIGWINCH, &sa, nullptr);
     remember_terminal(STDOUT_FILENO, original, leave_sequence);
+    install_suspend_handling(restore_terminal_now);
     auto b = std::make_unique<terminal_backend>(STDIN_FILENO, STDOUT_FILENO, original, terminal_has_colour());
     screen().monochrome = !b->colour();
     b->enter();

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/terminal/signals.h"
+
 namespace plat {
 
 namespace {
@@ -19,13 +21,14 @@ volatile sig_atomic_t deferred = 0;
 
 void on_fatal_signal(int sig) {
     restore_terminal_now();
+    remove_files_on_signal();
     signal(sig, SIG_DFL);
     raise(sig);
 }
 
 void on_termination_signal(int sig) {
     if (deferred) {
-        termination_signal = sig;
+        if (!termination_signal) termination_signal = sig;  // the first one counts
         return;
     }
     on_fatal_signal(sig);
@@ -63,7 +66,7 @@ void install_fatal_signal_handlers() {
     sa.sa_handler = on_termination_signal;
     for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
     signal(SIGINT, SIG_IGN);
-    signal(SIGPIPE, SIG_IGN);
+    ignore_write_signals();
 }
 
 int pending_termination_signal() { return termination_signal; }

@@ -1,5 +1,7 @@
-// A file size limit for the test's own process, with SIGXFSZ ignored so that
-// writes past it fail with EFBIG; both are put back when it goes.
+// A file size limit for the test's own process, with SIGXFSZ at its default
+// (the program is killed by it), as a shell hands both over: the code under
+// test must itself make writes past the limit fail with EFBIG. Both are put
+// back when the guard goes.
 #pragma once
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,7 +12,7 @@ class file_size_limit {
 public:
     explicit file_size_limit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
-        saved_signal_ = signal(SIGXFSZ, SIG_IGN);
+        saved_signal_ = signal(SIGXFSZ, SIG_DFL);
         rlimit lower = saved_;
         lower.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &lower);

@@ -1,6 +1,7 @@
 // Test helpers: a scratch directory that is removed afterwards, optionally
 // made the current directory while it lives, and whole-file read and write.
 #pragma once
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ private:
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, std::string_view content);
 bool file_exists(const std::string& path);
+// The names in a directory (without "." and "..").
+std::set<std::string> names_in(const std::string& dir);
 
 // Where the sources and the build are.
 std::string source_dir();

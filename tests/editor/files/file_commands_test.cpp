@@ -178,6 +178,27 @@ TEST_F(file_commands_test, save_shows_what_it_writes_and_why_it_failed) {
     EXPECT_EQ(cells(23, 0, 80), warning_row("file  'locked' is Read Only"));
 }
 
+// Run as root (who may write any file) this shows that the attribute, not
+// the right to write, decides.
+TEST_F(file_commands_test, a_read_only_file_is_protected_against_every_user) {
+    write_file("ro.txt", "kept\n");
+    ASSERT_EQ(chmod("ro.txt", 0444), 0);
+    window_info* w = open_file("ro.txt");
+    change_line(w, "lost?");
+    EXPECT_THROW(run_command(save, w), plat::script_used_up);
+    EXPECT_EQ(cells(23, 0, 80), warning_row("file  'ro.txt' is Read Only"));
+    EXPECT_EQ(read_file("ro.txt"), "kept\n");
+    EXPECT_EQ(w->file->modified, 1);
+
+    // Save As onto it asks the write-protect question; No keeps it.
+    keys_.type("ro.txt").keys("Enter").type("y");
+    EXPECT_THROW(run_command(save_as, w), plat::script_used_up);
+    EXPECT_EQ(cells(23, 0, 50), "File is write protected! Overwrite anyway? (y/n): ");
+    keys_.type("n");
+    EXPECT_THROW(run_command(save_as, w), plat::script_used_up);
+    EXPECT_EQ(read_file("ro.txt"), "kept\n");
+}
+
 TEST_F(file_commands_test, a_file_without_a_name_asks_for_one_and_esc_keeps_it_open) {
     window_info* w = open_file("");
     change_line(w, "words");

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "editor/files/edit_file.h"
@@ -84,6 +85,28 @@ TEST_F(termination_save_test, a_save_name_that_is_a_file_being_edited_is_not_use
     rescued = save_unsaved_files();
     ASSERT_EQ(rescued.size(), 2u);
     EXPECT_NE(rescued[0].save_name, rescued[1].save_name);
+}
+
+TEST_F(termination_save_test, an_existing_save_file_or_planted_link_is_never_opened) {
+    write_file("victim", "not to be touched\n");
+    ASSERT_EQ(symlink("victim", "a.save"), 0);       // planted link
+    write_file("b.save", "an earlier rescue\n");     // an earlier rescue
+    ASSERT_EQ(symlink("nowhere", "b.save.2"), 0);    // a dangling link
+    open_file("a")->file->modified = 1;
+    open_file("b")->file->modified = 1;
+    std::vector<rescued_file> rescued = save_unsaved_files();
+    ASSERT_EQ(rescued.size(), 2u);
+    EXPECT_EQ(rescued[0].save_name, "a.save.2");
+    EXPECT_EQ(rescued[1].save_name, "b.save.3");
+    EXPECT_EQ(read_file("victim"), "not to be touched\n");
+    EXPECT_EQ(read_file("b.save"), "an earlier rescue\n");
+    struct stat st;
+    ASSERT_EQ(lstat("b.save.2", &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_FALSE(file_exists("nowhere"));
+    // Only complete save files: no temporary file is left.
+    EXPECT_EQ(testing_support::names_in("."),
+              (std::set<std::string>{"victim", "a.save", "a.save.2", "b.save", "b.save.2", "b.save.3"}));
 }
 
 TEST_F(termination_save_test, a_directory_that_takes_no_file_sends_the_copy_home) {

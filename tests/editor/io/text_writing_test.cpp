@@ -6,17 +6,20 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <set>
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/files/edit_file.h"
 #include "editor/io/file_attributes.h"
 #include "editor/io/text_writing.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/support/window_support.h"
 #include "platform/dos/attributes.h"
 #include "platform/terminal/program_exit.h"
 #include "support/file_size_limit.h"
@@ -30,16 +33,7 @@ using testing_support::read_file;
 using testing_support::temp_dir;
 using testing_support::write_file;
 
-std::set<std::string> names_in(const std::string& dir) {
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (dirent* e = readdir(d))
-            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
-
+using testing_support::names_in;
 using testing_support::file_size_limit;
 
 class file_saving_test : public editor_test {
@@ -132,6 +126,45 @@ TEST_F(file_saving_test, an_append_that_fails_part_way_is_cut_back) {
     modes.line_ending = line_ending_lf;
     EXPECT_EQ(append_file_text(path.c_str(), g->text_start, g->file_end - 1, no_block), 0);
     EXPECT_EQ(read_file(path), "before\nmore\n");
+}
+
+// A save killed while it writes a file with several names in place: the old
+// text stays beside it under a name that says what it is, and opening the
+// file names it.
+TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_reports) {
+    ASSERT_EQ(allocate_pool_bytes(std::size_t{96} << 20), 0);
+    start_pool_text();
+    std::string line(99, 'n');
+    line += '\n';
+    std::string text;
+    text.reserve(std::size_t{64} << 20);
+    while (text.size() < (std::size_t{64} << 20)) text += line;
+    file_info* f = add_file(text);
+    const off_t full = static_cast<off_t>(text.size() / 100 * 101);
+    std::string path = dir_.file("keep.txt");
+    write_file(path, "the old text\r\n");
+    ASSERT_EQ(link(path.c_str(), dir_.file("other-name.txt").c_str()), 0);
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(save(f, path) == 0 ? 0 : 1);
+    bool killed = false;
+    for (int tries = 0; tries < 2000000 && !killed; ++tries) {
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0 && st.st_size > 0 && st.st_size < full && st.st_size != 14) {
+            kill(child, SIGKILL);
+            killed = true;
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(killed) << "the save ended before it could be killed";
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(read_file(dir_.file("keep.txt.jex-backup")), "the old text\r\n");
+
+    // Opening the file warns of what the interrupted save left.
+    EXPECT_THROW(load_file(path), plat::script_used_up);
+    EXPECT_EQ(cells(23, 0, 80), warning_row("an interrupted save left '" + dir_.file("keep.txt.jex-backup") + "'"));
 }
 
 TEST_F(file_saving_test, saving_keeps_permissions_owner_and_dos_attributes) {

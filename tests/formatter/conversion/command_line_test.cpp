@@ -104,7 +104,10 @@ TEST(CommandLine, NumbersAreReadAsA16BitIntHoldsThem) {
     };
     for (const auto& c : cases) EXPECT_EQ(read_switch_number(c.text), c.value) << '"' << c.text << '"';
     // 99999999999999999999 mod 65536 = 65535, held as -1.
-    EXPECT_EQ(parse({"fenk", "L.T", "/h-32768"}).settings.header_bias, -32768);
+    // The header count is as wide as the entry counter: it never wraps.
+    EXPECT_EQ(parse({"fenk", "L.T", "/h-32768"}).settings.header_bias, 32768);
+    EXPECT_EQ(parse({"fenk", "L.T", "/h40000"}).settings.header_bias, -40000);
+    EXPECT_EQ(parse({"fenk", "L.T", "/h99999999999999999999"}).settings.header_bias, -1'000'000'000'000'000'000);
     EXPECT_EQ(parse({"fenk", "L.T", "/s70000"}).settings.Delete_Start, 4464);
 }
 

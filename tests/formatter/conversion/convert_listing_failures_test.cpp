@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -8,6 +10,7 @@
 #include <string>
 
 #include "conversion_fixture.h"
+#include "platform/util/unique_fd.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -119,7 +122,22 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
     EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
 }
 
+TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
+    write_file(dir.file("LIST.FNK"), "an older result\r\n");
+    plat::unique_fd other(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(other);
+    ASSERT_EQ(flock(other.get(), LOCK_EX), 0);
+    result r = convert(header + dos_text({"A", "B"}));
+    EXPECT_EQ(r.count, -1);
+    EXPECT_EQ(r.errors, "    Another FENK is converting here (amain.fnk/adesc.fnk in use)\n");
+    EXPECT_EQ(r.output, "an older result\r\n");
+    EXPECT_FALSE(work_files_left());
+    other.reset();
+    EXPECT_EQ(convert_existing("LIST.TXT").count, 2);
+}
+
 using testing_support::file_size_limit;
+using testing_support::names_in;
 
 TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     // Entry lines beyond the limit: amain.fnk cannot take them.
@@ -136,6 +154,8 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     while (many_descriptions.size() < 3'000'000) many_descriptions += bar_prefix + std::string(70, 'd') + "\r\n";
     write_file(dir.file("DESC.TXT"), many_descriptions);
 
+    // An older result stays as it was: the new one never took its name.
+    write_file(dir.file("JOIN.FNK"), "the older result\r\n");
     result big, join, desc;
     {
         file_size_limit limit(1'000'000);
@@ -148,6 +168,10 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_FALSE(big.output_exists);
     EXPECT_EQ(join.count, -1);
     EXPECT_EQ(join.errors, "    New-write error, try a different Drive/Directory\n");
+    EXPECT_EQ(join.output, "the older result\r\n");
+    // No partial output under any name.
+    for (const std::string& name : names_in(dir.path()))
+        EXPECT_EQ(name.find(".fenk-"), std::string::npos) << name;
     EXPECT_EQ(desc.count, -1);
     EXPECT_EQ(desc.errors, "ADESC File-write error \n");
     EXPECT_TRUE(big.failed);

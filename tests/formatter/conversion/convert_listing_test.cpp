@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "conversion_fixture.h"
+#include "formatter/conversion/command_line.h"
 #include "formatter/conversion/text_line_reader.h"
 
 using namespace fenk;
@@ -128,6 +129,18 @@ TEST_F(Conversion, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
     EXPECT_FALSE(r.failed);
     EXPECT_TRUE(r.output_exists);
     EXPECT_EQ(r.errors, "");
+}
+
+TEST_F(Conversion, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
+    std::string listing;
+    for (int i = 0; i < 40000; ++i) listing += "header\r\n";
+    listing += dos_text({"A entry", "B entry"});
+    session_defaults.No_Delete = 1;
+    const char* argv[] = {"fenk", "LIST.TXT", "/h40000"};
+    parse_command_line(3, const_cast<char**>(argv));
+    result r = convert(listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.output, "A entry\r\nB entry");
 }
 
 TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 using namespace fenk;
@@ -74,6 +77,21 @@ TEST(HelpText, MissingHelpFileAndUnwritableWorkFileAreReported) {
     EXPECT_EQ(unscramble_help_file(dir.file("help.txt"), dir.file("no/such/dir/of.fl")), help_result::cannot_write);
     std::vector<std::string> table;
     EXPECT_EQ(load_help_table(dir.file("of.fl"), table), help_result::cannot_load);
+}
+
+TEST(HelpText, AFailedUnscramblingLeavesNoWorkFile) {
+    temp_dir dir;
+    // help.txt that cannot be read (a directory), and one too big for the
+    // file-size limit: no empty or partial of.fl is left either way.
+    ASSERT_EQ(mkdir(dir.file("unreadable").c_str(), 0755), 0);
+    EXPECT_EQ(unscramble_help_file(dir.file("unreadable"), dir.file("of.fl")), help_result::help_not_found);
+    EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
+    write_file(dir.file("help.txt"), std::string(200000, 'h'));
+    {
+        testing_support::file_size_limit limit(4096);
+        EXPECT_EQ(unscramble_help_file(dir.file("help.txt"), dir.file("of.fl")), help_result::cannot_write);
+    }
+    EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
 }
 
 TEST(HelpText, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {

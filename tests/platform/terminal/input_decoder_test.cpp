@@ -348,6 +348,60 @@ TEST(InputDecoder, StreamSplitAnywhereGivesTheSameEvents) {
     EXPECT_EQ(pieces, whole);
 }
 
+// The stream fed in pieces ending at the given offsets (the rest last), each
+// decoded with what the one before left, without a flush until the end.
+std::vector<input_event> decode_in_pieces(const std::string& stream, const std::vector<std::size_t>& cuts) {
+    decoder_state st;
+    std::string pending;
+    std::vector<input_event> events;
+    std::size_t from = 0;
+    auto feed = [&](std::size_t to, bool flush) {
+        pending.append(stream, from, to - from);
+        from = to;
+        auto r = decode_input(pending, flush, st);
+        events.insert(events.end(), r.events.begin(), r.events.end());
+        pending.erase(0, r.consumed);
+    };
+    for (std::size_t cut : cuts) feed(cut, false);
+    feed(stream.size(), true);
+    return events;
+}
+
+// Overlong unfinished sequences are dropped by one rule however the input is
+// split: one read, random splits, and byte by byte give the same keys.
+TEST(InputDecoder, OverlongSequencesGiveTheSameKeysHoweverSplit) {
+    const std::string long_csi = "\033[" + std::string(300, '1');
+    const std::string long_osc = "\033]11;" + std::string(5000, 'x');
+    const std::vector<std::string> streams = {
+        "a" + long_csi + "mzb",                      // ended by its final byte
+        long_csi + ";2" + "\001q",                   // cut off by a control byte
+        "\033O" + std::string(300, '5') + "Pq",       // SS3 as well
+        long_osc + "\007q",                          // a string ended by BEL
+        long_osc + "\033\\q",                        // ... by ST
+        long_osc + "\033[Aq",                        // ... by a sequence of its own
+        long_csi + long_osc + "\033x" + long_csi + "~y",
+    };
+    std::mt19937 rng(20240611);
+    for (const std::string& stream : streams) {
+        SCOPED_TRACE(shown(stream.substr(0, 12)) + "... " + std::to_string(stream.size()) + " bytes");
+        decoder_state whole_state;
+        const std::vector<input_event> whole = decode_all(stream, whole_state);
+        EXPECT_FALSE(whole.empty());
+        std::vector<std::size_t> every_byte;
+        for (std::size_t i = 1; i < stream.size(); ++i) every_byte.push_back(i);
+        EXPECT_EQ(decode_in_pieces(stream, every_byte), whole);
+        for (int round = 0; round < 50; ++round) {
+            std::vector<std::size_t> cuts;
+            for (std::size_t at = 0;;) {
+                at += 1 + rng() % 700;
+                if (at >= stream.size()) break;
+                cuts.push_back(at);
+            }
+            EXPECT_EQ(decode_in_pieces(stream, cuts), whole) << "round " << round;
+        }
+    }
+}
+
 TEST(InputDecoder, MousePressDragRelease) {
     decoder_state st;
     struct mouse_case {

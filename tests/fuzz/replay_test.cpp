@@ -1,0 +1,58 @@
+// Every corpus input of the fuzz targets replayed through the same entry
+// points, and a long run of jex on random keys from a fixed seed: each rule a
+// target checks holds, or the test program ends (abort) saying which.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_targets.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using target = int (*)(const std::uint8_t*, std::size_t);
+
+std::vector<std::string> corpus(const std::string& name) {
+    std::string dir = testing_support::source_dir() + "/tests/fuzz/corpus/" + name;
+    std::vector<std::string> files;
+    for (const std::string& entry : testing_support::names_in(dir)) files.push_back(dir + "/" + entry);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void replay(const std::string& name, target run) {
+    std::vector<std::string> files = corpus(name);
+    ASSERT_FALSE(files.empty()) << "no corpus for " << name;
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        std::string bytes = testing_support::read_file(file);
+        EXPECT_EQ(run(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0);
+    }
+}
+
+TEST(FuzzCorpus, KeyDecoder) { replay("key_decoder", fuzz::key_decoder_input); }
+TEST(FuzzCorpus, Conversion) { replay("conversion", fuzz::listing_conversion); }
+TEST(FuzzCorpus, JexKeys) { replay("jex_keys", fuzz::jex_random_keys); }
+
+// Random keys from a fixed seed, the pool checked after every key.
+TEST(RandomKeys, JexKeepsThePoolRulesAfterEveryKey) {
+    std::mt19937 rng(1987);
+    for (int run = 0; run < 40; ++run) {
+        std::string keys(400, '\0');
+        for (char& k : keys) {
+            unsigned r = rng() % 100;
+            // Mostly commands, some typing, now and then Enter.
+            k = static_cast<char>(r < 55 ? 0x80 + rng() % 0x80 : r < 95 ? 0x20 + rng() % 0x5F : 0x0A);
+        }
+        SCOPED_TRACE("run " + std::to_string(run));
+        EXPECT_EQ(fuzz::jex_random_keys(reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()), 0);
+    }
+}
+
+}  // namespace
