@@ -117,8 +117,9 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length, c
     const pool_count DC = w->text_col;
     const pool_count Ld = std::max<pool_count>(line_length(w->line), DC);
     const pool_count rest = Ld - DC;
+    // A rest of the line that goes to a line of its own alone does not grow.
     const bool too_long = N == 0 ? Ld + length > max
-                                 : DC + (first_lf - text) > max || (end - last_part) + rest > max;
+                                 : DC + (first_lf - text) > max || (end > last_part && (end - last_part) + rest > max);
     if (too_long) {
         show_error(error_warning, row, "Error: line would be too long.");
         return -1;

@@ -47,6 +47,9 @@ TEST_F(paste_test, text_goes_in_as_it_came) {
         {"past the line end", "ab\nnext\n", 1, 5, "x\ty", "ab   x\ty\nnext\n", 1, 8},
         {"on the end-of-file line", "ab\n", 2, 2, "cd\n", "ab\n  cd\n", 3, 0},
         {"without its 0x1A bytes", "ab\n", 1, 1, "x\x1Ay\n", "axy\nb\n", 2, 0},
+        // Loaded text may hold longer lines; the part after the paste stays whole.
+        {"onto a line longer than 255", std::string(300, 'q') + "\n", 1, 10, "ab\n",
+         std::string(10, 'q') + "ab\n" + std::string(290, 'q') + "\n", 2, 0},
     };
     for (const paste_case& c : cases) {
         SCOPED_TRACE(c.name);
