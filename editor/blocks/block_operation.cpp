@@ -7,6 +7,7 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/box_block_moves.h"
 #include "editor/blocks/fill_prompt.h"
+#include "editor/blocks/long_block_work.h"
 #include "editor/blocks/range_block_moves.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
@@ -215,6 +216,7 @@ void block_operation(window_info* w) {
         return;
     }
 
+    show_before_block_work(b);
     const bool before_block = j.D <= b->block_begin_pos;
     if (j.kind == box_block)
         box_block_operation(j);

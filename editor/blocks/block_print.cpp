@@ -12,6 +12,7 @@
 #include "editor/text/line_walking.h"
 #include "platform/dos/printer.h"
 #include "platform/pc/keyboard.h"
+#include "platform/terminal/frame.h"
 
 namespace jex {
 
@@ -126,6 +127,7 @@ void print_file_or_block(window_info* w) {
     put_text(progress, row, 0, state.prompt_colour);
     show_number(r.lines, total_col, row);
     set_cursor(number_col, row);
+    plat::present_now();  // seen before the first line goes out
     long n = 1;
     bool cut_off = false;  // the printer took fewer bytes than sent
     for (pool_pos p = r.start; p && p <= r.end && *p != eof_mark; p = next_line(p), ++n) {

@@ -10,6 +10,7 @@
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
+#include "platform/terminal/frame.h"
 
 namespace jex {
 
@@ -19,6 +20,7 @@ void show_writing(const char* what, const std::string& name, int row) {
     std::string message;
     compose_message(message, what, name, "'");
     show_prompt(message, row);
+    plat::present_now();  // seen while the block is written, however long that takes
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/blocks/block_resolution.h"
+#include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
@@ -69,6 +70,7 @@ void change_block_case(window_info* w) {
     resolve_block();
     if (state.block_marked != 1) return;
     file_info* b = state.block_file;
+    show_before_block_work(b);
     const int command = state.command;
     const long B = b->block_begin_col;
     const long E = b->block_end_col;

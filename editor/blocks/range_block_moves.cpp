@@ -101,7 +101,7 @@ void range_block_operation(block_job& j) {
     fix_windows(anchors, anchor_count, before);
 }
 
-int insert_text_at_cursor(window_info* w, const char* text, pool_count length) {
+int insert_text_at_cursor(window_info* w, const char* text, pool_count length, const text_insertion& how) {
     if (state.line_buffer_active == 1) store_line_buffer(w->line, w, 1);
     if (!text || length <= 0) return 0;
     if (std::memchr(text, eof_mark, static_cast<std::size_t>(length))) return -1;
@@ -117,14 +117,18 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length) {
     const pool_count DC = w->text_col;
     const pool_count Ld = std::max<pool_count>(line_length(w->line), DC);
     const pool_count rest = Ld - DC;
+    // A rest of the line that goes to a line of its own alone does not grow.
     const bool too_long = N == 0 ? Ld + length > max
-                                 : DC + (first_lf - text) > max || (end - last_part) + rest > max;
+                                 : DC + (first_lf - text) > max || (end > last_part && (end - last_part) + rest > max);
     if (too_long) {
         show_error(error_warning, row, "Error: line would be too long.");
         return -1;
     }
-    if (state.text_end + length + DC + 1 >= state.pool_end) {
-        show_error(error_warning, row, "not enough memory for block");
+    // The line the text ends in ends the file without a line end: it gets one.
+    const bool at_file_end = w->line[line_length(w->line)] == eof_mark;
+    const pool_count closing = how.end_last_line && at_file_end && !(rest == 0 && last_part == end) ? 1 : 0;
+    if (state.text_end + length + closing + DC + 1 >= state.pool_end) {
+        show_error(error_warning, row, how.memory_warning);
         return -1;
     }
 
@@ -137,10 +141,14 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length) {
     pad_holding(f, w->line, DC, held);
     if (in_pool) source = held;
     insert_range(w->line + DC, source, length, in_pool);
-    f->line_count += N;
-    fix_file_ranges(f, length, nullptr, 0);
+    if (closing) {
+        char lf = line_end;
+        insert_range(w->line + DC + length + rest, &lf, 1, false);
+    }
+    f->line_count += N + closing;
+    fix_file_ranges(f, length + closing, nullptr, 0);
     fix_windows(&anchor, 1, before);
-    adjust_block_lines(w, N);
+    adjust_block_lines(w, N + closing);
 
     f->modified = 1;
     f->redraw = redraw_all;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/blocks/block_resolution.h"
+#include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
@@ -58,6 +59,7 @@ void expand_block_tabs(window_info* w) {
     }
     window_info* source = source_window();
     if (!source) return;
+    show_before_block_work(b);
 
     // A trimming store leaves the view of the window where it is.
     state.command = cmd::wrap;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/blocks/block_operation.h"
 #include "editor/blocks/range_block_moves.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
@@ -263,6 +264,31 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     EXPECT_EQ(cells(w->bottom_row, 0, 49), "Warning: not enough memory for block: press a key");
     EXPECT_EQ(file_text(f), text);
     EXPECT_EQ(state.block_marked, 1);
+}
+
+class large_block : public editor_test {};
+
+TEST_F(large_block, the_screen_is_shown_before_a_large_copy_starts) {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "line " + std::to_string(i) + " of a long file\n";
+    file_info* f = add_file(text);
+    window_info* w = add_window(f, 1, 20);
+    state.current_window = w;
+    state.current_file = f;
+    set_block(f, line, 1, 0, 2000, 0);
+    place_cursor(w, 3000, 20, 0);
+    redraw_screen(w);
+    const std::string shown_row = row_text(1);
+    std::string presented_row;  // row 1 as presented before the copy changed the file
+    keys_.on_present = [&](const plat::text_screen&) {
+        if (f->line_count == 3000 && presented_row.empty()) presented_row = row_text(1);
+    };
+    state.command = cmd::copy_block;
+    jex::block_operation(w);
+    keys_.on_present = nullptr;
+    EXPECT_EQ(presented_row, shown_row);
+    EXPECT_EQ(f->line_count, 5000);
+    EXPECT_TRUE(records_consistent());
 }
 
 class text_insertion : public editor_test {};

@@ -47,6 +47,9 @@ TEST_F(paste_test, text_goes_in_as_it_came) {
         {"past the line end", "ab\nnext\n", 1, 5, "x\ty", "ab   x\ty\nnext\n", 1, 8},
         {"on the end-of-file line", "ab\n", 2, 2, "cd\n", "ab\n  cd\n", 3, 0},
         {"without its 0x1A bytes", "ab\n", 1, 1, "x\x1Ay\n", "axy\nb\n", 2, 0},
+        // Loaded text may hold longer lines; the part after the paste stays whole.
+        {"onto a line longer than 255", std::string(300, 'q') + "\n", 1, 10, "ab\n",
+         std::string(10, 'q') + "ab\n" + std::string(290, 'q') + "\n", 2, 0},
     };
     for (const paste_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +121,60 @@ TEST_F(paste_test, other_windows_keep_their_line_numbers_and_files_behind_move) 
     EXPECT_EQ(w->line_number, 3);
     EXPECT_EQ(w->cursor_row, 3);
     EXPECT_TRUE(records_consistent());
+}
+
+// Lines from..to (1-based) of f, each with its line end.
+std::string lines_of(const file_info* f, long from, long to) {
+    const std::string text = file_text(f);
+    std::string out;
+    long n = 1;
+    for (std::size_t at = 0; at < text.size() && n <= to; ++n) {
+        std::size_t lf = text.find('\n', at);
+        std::size_t next = lf == std::string::npos ? text.size() : lf + 1;
+        if (n >= from) out += text.substr(at, next - at);
+        at = next;
+    }
+    return out;
+}
+
+TEST_F(paste_test, a_marked_block_stays_on_its_text) {
+    struct block_case {
+        const char* name;
+        bool in_other_file;
+        int kind;
+        long begin, end;  // the block's lines before the paste
+        long cursor_line;
+        long shift;  // by which its line numbers move
+    } cases[] = {
+        {"line block below the cursor", false, line_block, 4, 5, 2, 3},
+        {"stream block below the cursor", false, stream_block, 3, 4, 1, 3},
+        {"block above the cursor", false, line_block, 1, 2, 4, 0},
+        {"block in another file", true, line_block, 1, 2, 1, 0},
+    };
+    for (const block_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_editor_state();
+        editor_test::TearDown();
+        editor_test::SetUp();
+        file_info* pasted_into = open_text("one\ntwo\nthree\nfour\nfive\nsix\n")->file;
+        // The other file lies behind: its text moves with the paste.
+        file_info* other = open_text("o1\no2\no3\n", "other.txt")->file;
+        state.current_file = pasted_into;
+        open_window();
+        window_info* w = state.current_window;
+        file_info* marked = c.in_other_file ? other : pasted_into;
+        set_block(marked, c.kind, c.begin, 1, c.end, 1);
+        const std::string block = lines_of(marked, c.begin, c.end);
+        place_cursor(w, c.cursor_line, static_cast<int>(c.cursor_line), 1);
+        paste_text(w, "A\nB\nC\n");
+        ASSERT_EQ(state.block_marked, 1);
+        EXPECT_EQ(state.block_file, marked);
+        EXPECT_EQ(marked->block_begin_line, c.begin + c.shift);
+        EXPECT_EQ(marked->block_end_line, c.end + c.shift);
+        EXPECT_EQ(lines_of(marked, marked->block_begin_line, marked->block_end_line), block);
+        EXPECT_TRUE(records_consistent());
+        EXPECT_TRUE(windows_consistent());
+    }
 }
 
 class small_pool_paste_test : public editor_test {
