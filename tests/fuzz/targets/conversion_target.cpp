@@ -85,7 +85,7 @@ int listing_conversion(const std::uint8_t* data, std::size_t size) {
     fenk::session_defaults.Write_Path = here.path();
     fenk::session_defaults.No_Delete = 1;
     fenk::session_defaults.header_bias = -header_lines;
-    const std::int64_t count = fenk::convert_listing("LIST.TXT");
+    const std::int64_t count = fenk::convert_listing("LIST.TXT").count;
     const expected_result want = by_the_rules(listing, header_lines);
     if (count != want.count)
         broken("count " + std::to_string(count) + ", by the rules " + std::to_string(want.count));
