@@ -1,6 +1,5 @@
 #include "editor/files/edit_file.h"
 
-#include <cstring>
 
 #include "editor/files/cut_short_files.h"
 #include "editor/text/record_allocation.h"
@@ -20,17 +19,6 @@ namespace jex {
 
 namespace {
 
-long count_line_ends(const char* from, const char* to) {
-    long count = 0;
-    while (from < to) {
-        const void* lf = std::memchr(from, line_end, static_cast<std::size_t>(to - from));
-        if (!lf) break;
-        ++count;
-        from = static_cast<const char*>(lf) + 1;
-    }
-    return count;
-}
-
 void link_after_current(file_info* f) {
     if (file_info* c = state.current_file) {
         f->prev = c;
@@ -48,13 +36,14 @@ void link_after_current(file_info* f) {
 
 int load_file(const std::string& name) {
     int result = 0;
+    long lines = 0;
     int attributes = 0;
     const int error = get_attributes(name.c_str(), &attributes);
     // A name surely naming no file is a new one; a file that merely cannot be
     // looked at (no permission to search its directory, ...) is not, or saving
     // the empty text would replace it.
     if (error != plat::dos_file_not_found && error != plat::dos_path_not_found) {
-        result = load_at_text_end(name.c_str());
+        result = load_at_text_end(name.c_str(), &lines);
         if (result == -1) return -1;
     } else {
         state.load_end = state.text_end;
@@ -78,7 +67,7 @@ int load_file(const std::string& name) {
     *state.load_end = eof_mark;
     state.text_end = state.load_end + 1;
     f->file_end = state.text_end;
-    f->line_count = count_line_ends(f->text_start, state.load_end);
+    f->line_count = lines;
     f->window_count = 0;
     f->next_window_letter = 'a';
     f->file_number = ++state.file_count;
