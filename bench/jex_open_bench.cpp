@@ -1,10 +1,12 @@
-// Timing jex on a large file. First the whole program in-process on the
-// headless backend, each step timed: open and show a 200 MB file, go to its
-// end, page up through 1000 pages, go to the top, quit. Then the open-and-
-// quit of the built jex and of `vim -u NONE`, each in a pseudo-terminal of
-// 80x25, from the start of the program until its first screen shows the file
-// and until it has ended.
-// Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [directory]
+// Timing jex's open as a user meets it. For files of 20 MB, 200 MB and 1 GB
+// (CR LF text, page cache warm): the built jex and `vim -u NONE` in an 80x25
+// pseudo-terminal that answers as xterm does, from the start of the program
+// until its first screen shows the file (and until it has ended after its
+// quit key), beside `wc -l` and `cat` reading the same file; runs
+// interleaved, medians and their ratios. Then the whole program in-process on
+// the headless backend on 200 MB, each step timed: open and show, go to the
+// end, page up through 1000 pages, go to the top, quit.
+// Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [--no-vim] [directory]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "bench/pty_session.h"
 #include "editor/editor_state.h"
 #include "editor/jex_program.h"
 #include "platform/terminal/backend.h"
@@ -79,99 +82,51 @@ step_times in_process_steps(const std::string& file, int pages) {
     return t;
 }
 
-// A program in a pseudo-terminal.
-struct pty_child {
-    pid_t pid = -1;
-    int master = -1;
-};
-
-pty_child start_in_pty(const std::vector<std::string>& args, const std::string& dir) {
-    pty_child c;
-    c.master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (c.master < 0 || grantpt(c.master) != 0 || unlockpt(c.master) != 0) {
-        std::perror("pseudo-terminal");
-        std::exit(1);
-    }
-    std::string slave_name = ptsname(c.master);
-    winsize ws{};
-    ws.ws_row = 25;
-    ws.ws_col = 80;
-    c.pid = fork();
-    if (c.pid == 0) {
-        setsid();
-        int slave = ::open(slave_name.c_str(), O_RDWR);
-        if (slave < 0) _exit(127);
-        ioctl(slave, TIOCSCTTY, 0);
-        ioctl(slave, TIOCSWINSZ, &ws);
-        dup2(slave, 0);
-        dup2(slave, 1);
-        dup2(slave, 2);
-        if (slave > 2) close(slave);
-        close(c.master);
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        setenv("TERM", "xterm", 1);
+// Starts a program with its output thrown away and waits for it: the time
+// from the start until it has ended.
+double run_to_end(const std::vector<std::string>& args, const std::string& out_path) {
+    auto start = clock_type::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = ::open(out_path.c_str(), O_WRONLY);
+        if (out < 0) _exit(127);
+        dup2(out, 1);
         std::vector<char*> argv;
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execvp(argv[0], argv.data());
         _exit(127);
     }
-    return c;
-}
-
-// Reads the child's output until `marker` has appeared; false when the child
-// ended or 120 s passed first. Output is kept in `seen`.
-bool read_until(pty_child& c, const std::string& marker, std::string& seen) {
-    auto deadline = clock_type::now() + std::chrono::seconds(120);
-    char buffer[65536];
-    while (seen.find(marker) == std::string::npos) {
-        if (clock_type::now() > deadline) return false;
-        pollfd p{c.master, POLLIN, 0};
-        if (poll(&p, 1, 100) <= 0) continue;
-        ssize_t n = read(c.master, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        seen.append(buffer, static_cast<std::size_t>(n));
-        // Only the tail matters for the marker; keep memory bounded.
-        if (seen.size() > (1u << 20)) seen.erase(0, seen.size() - (1u << 16));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args[0].c_str());
+        std::exit(1);
     }
-    return true;
-}
-
-// Drains output until the child ends.
-void wait_for_end(pty_child& c) {
-    char buffer[65536];
-    for (;;) {
-        int status = 0;
-        if (waitpid(c.pid, &status, WNOHANG) == c.pid) break;
-        pollfd p{c.master, POLLIN, 0};
-        if (poll(&p, 1, 20) > 0 && read(c.master, buffer, sizeof buffer) <= 0) {
-            waitpid(c.pid, &status, 0);
-            break;
-        }
-    }
-    close(c.master);
+    return seconds_since(start);
 }
 
 struct open_quit_times {
     double shown = 0, ended = 0;
 };
 
+// From the start of the program until its first screen shows `marker`, and
+// until it has ended after `quit_keys`.
 open_quit_times open_and_quit(const std::vector<std::string>& args, const std::string& dir, const std::string& marker,
                               const std::string& quit_keys) {
-    auto start = clock_type::now();
-    pty_child c = start_in_pty(args, dir);
-    std::string seen;
-    if (!read_until(c, marker, seen)) {
+    pty_session s(args, dir);
+    if (!s.wait_for(marker)) {
         std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), marker.c_str());
-        kill(c.pid, SIGKILL);
-        wait_for_end(c);
         std::exit(1);
     }
     open_quit_times t;
-    t.shown = seconds_between(start, clock_type::now());
-    if (write(c.master, quit_keys.data(), quit_keys.size()) < 0) std::perror("write");
-    wait_for_end(c);
-    t.ended = seconds_between(start, clock_type::now());
+    t.shown = seconds_between(s.started(), clock_type::now());
+    s.send(quit_keys);
+    if (!s.wait_end(60)) {
+        std::fprintf(stderr, "%s did not end\n", args[0].c_str());
+        std::exit(1);
+    }
+    t.ended = seconds_between(s.started(), s.ended_at());
     return t;
 }
 
@@ -191,25 +146,62 @@ std::string default_jex_path() {
 
 }  // namespace
 
+// One size: wc -l, cat, jex and vim interleaved, run after run; medians.
+void open_figures(const std::string& jex_path, const std::string& dir, std::size_t size_mb, int runs, bool vim) {
+    const std::string name = "jex_open_bench.txt";
+    const std::string file = dir + "/" + name;
+    make_text_file(file, size_mb << 20);
+    run_to_end({"cat", file}, "/dev/null");  // into the page cache
+    std::vector<double> wc, cat, jex_shown, jex_ended, vim_shown;
+    for (int r = 0; r < runs; ++r) {
+        wc.push_back(run_to_end({"wc", "-l", file}, "/dev/null"));
+        cat.push_back(run_to_end({"cat", file}, "/dev/null"));
+        // jex's first screen ends with its status line; F3 quits.
+        auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
+        jex_shown.push_back(j.shown);
+        jex_ended.push_back(j.ended);
+        // vim reports the size of the file it read on its first screen.
+        if (vim) vim_shown.push_back(open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r").shown);
+    }
+    double j = median(jex_shown);
+    std::printf("%6zu MB  wc -l %7.3f s  cat %7.3f s  jex %7.3f s (ended %7.3f s)", size_mb, median(wc), median(cat),
+                j, median(jex_ended));
+    if (vim) std::printf("  vim %7.3f s", median(vim_shown));
+    std::printf("\n          jex / wc -l %5.2f  jex / cat %5.2f", j / median(wc), j / median(cat));
+    if (vim) std::printf("  vim / jex %5.2f", median(vim_shown) / j);
+    std::printf("\n");
+    std::fflush(stdout);
+    std::remove(file.c_str());
+}
+
 int main(int argc, char** argv) {
     std::string jex_path = default_jex_path();
     std::string dir = "/tmp";
-    std::size_t size_mb = 200;
-    int runs = 3;
+    std::size_t size_mb = 0;  // all three sizes
+    int runs = 5;
+    bool run_vim = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--jex" && i + 1 < argc) jex_path = argv[++i];
         else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
         else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
+        else if (a == "--no-vim") run_vim = false;
         else dir = a;
     }
     if (runs < 1) runs = 1;
+    const bool vim = run_vim && std::system("vim --version >/dev/null 2>&1") == 0;
+
+    // 1. Open and first screen in an 80x25 pseudo-terminal that answers as
+    //    xterm does, beside reading the file with wc -l and cat.
+    std::printf("open and first screen, CR LF text, page cache warm, median of %d interleaved runs\n", runs);
+    std::vector<std::size_t> sizes = size_mb ? std::vector<std::size_t>{size_mb} : std::vector<std::size_t>{20, 200, 1024};
+    for (std::size_t mb : sizes) open_figures(jex_path, dir, mb, mb >= 1024 ? std::min(runs, 3) : runs, vim);
+    std::printf("  (jex: %s)\n\n", jex_path.c_str());
+
+    // 2. The steps, in-process, on 200 MB.
     const std::string name = "jex_open_bench.txt";
     const std::string file = dir + "/" + name;
-    make_text_file(file, size_mb << 20);
-    std::printf("file: %s, %zu MB, CR LF lines\n\n", file.c_str(), size_mb);
-
-    // 1. The steps, in-process.
+    make_text_file(file, std::size_t{200} << 20);
     if (chdir(dir.c_str()) != 0) {
         std::perror(dir.c_str());
         return 1;
@@ -225,33 +217,13 @@ int main(int argc, char** argv) {
         for (const auto& s : steps) v.push_back(s.*m);
         return median(v);
     };
-    std::printf("jex in-process (headless screen), median of %d runs:\n", runs);
+    std::printf("jex in-process on 200 MB (headless screen), median of %d runs:\n", runs);
     std::printf("  open and show        %8.3f s\n", med(&step_times::open));
     std::printf("  go to the end        %8.3f s\n", med(&step_times::to_end));
     std::printf("  page up %d pages   %8.3f s (%.1f us a page)\n", pages, med(&step_times::pages),
                 med(&step_times::pages) / pages * 1e6);
     std::printf("  go to the top        %8.3f s\n", med(&step_times::to_top));
-    std::printf("  quit                 %8.3f s\n\n", med(&step_times::quit));
-
-    // 2. Open and quit as programs in a terminal.
-    std::vector<double> jex_shown, jex_ended, vim_shown, vim_ended;
-    for (int r = 0; r < runs; ++r) {
-        // jex's first screen ends with its status line; F3 quits.
-        auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
-        jex_shown.push_back(j.shown);
-        jex_ended.push_back(j.ended);
-        // vim reports the size of the file it read on its first screen.
-        auto v = open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r");
-        vim_shown.push_back(v.shown);
-        vim_ended.push_back(v.ended);
-    }
-    std::printf("in an 80x25 pseudo-terminal, median of %d runs:\n", runs);
-    std::printf("                       shown      ended\n");
-    std::printf("  jex                %7.3f s  %7.3f s\n", median(jex_shown), median(jex_ended));
-    std::printf("  vim -u NONE        %7.3f s  %7.3f s\n", median(vim_shown), median(vim_ended));
-    std::printf("  vim / jex          %7.1fx   %7.1fx\n", median(vim_shown) / median(jex_shown),
-                median(vim_ended) / median(jex_ended));
-    std::printf("  (jex: %s)\n", jex_path.c_str());
+    std::printf("  quit                 %8.3f s\n", med(&step_times::quit));
     std::remove(file.c_str());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "editor/io/line_end_masks.h"
 
+#include <initializer_list>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define JEX_X86_MASKS 1
@@ -100,24 +102,32 @@ __attribute__((target("avx512bw,popcnt"))) std::uint64_t masks_avx512(const char
 
 #endif
 
-using masks_kernel = std::uint64_t (*)(const char*, std::size_t, text_block_masks*);
-
-masks_kernel choose() {
-#if JEX_X86_MASKS
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt")) return masks_avx512;
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return masks_avx2;
-    if (__builtin_cpu_supports("sse2")) return masks_sse2;
-#endif
-    return masks_plain;
-}
-
-const masks_kernel chosen = choose();
-
 }  // namespace
 
-std::uint64_t line_end_masks(const char* p, std::size_t blocks, text_block_masks* out) {
-    return chosen(p, blocks, out);
+masks_routine masks_routine_for(masks_code c) {
+    switch (c) {
+    case masks_code::plain:
+        return masks_plain;
+#if JEX_X86_MASKS
+    case masks_code::sse2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("sse2") ? masks_sse2 : nullptr;
+    case masks_code::avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? masks_avx2 : nullptr;
+    case masks_code::avx512:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt") ? masks_avx512 : nullptr;
+#endif
+    default:
+        return nullptr;
+    }
+}
+
+masks_routine widest_masks_routine() {
+    for (masks_code c : {masks_code::avx512, masks_code::avx2, masks_code::sse2})
+        if (masks_routine r = masks_routine_for(c)) return r;
+    return masks_plain;
 }
 
 }  // namespace jex

@@ -18,9 +18,16 @@ struct text_block_masks {
     std::uint64_t eof;
 };
 
-// The masks of `blocks` (at most mask_strip) blocks from p on; all
+// Makes the masks of `blocks` (at most mask_strip) blocks from p on; all
 // blocks * 64 bytes must be readable. Returns the LF count of all of them.
-std::uint64_t line_end_masks(const char* p, std::size_t blocks, text_block_masks* out);
+using masks_routine = std::uint64_t (*)(const char* p, std::size_t blocks, text_block_masks* out);
+
+// The routines by the code they are built from.
+enum class masks_code { plain, sse2, avx2, avx512 };
+// The routine of that code, or null when the processor lacks it.
+masks_routine masks_routine_for(masks_code c);
+// The widest routine the processor has.
+masks_routine widest_masks_routine();
 
 // The number of bits set (portable; for the rare partial strip).
 inline int bits_set(std::uint64_t x) {

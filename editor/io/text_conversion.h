@@ -22,6 +22,13 @@ struct converted_text {
 inline constexpr std::size_t read_slack = 64;
 converted_text convert_read_text(const char* src, std::size_t n, char* dst, const char* limit);
 
+// The code that converts whole blocks: the widest the processor has (the
+// default), one-instruction compression (AVX-512 VBMI2), or block masks of a
+// given width and stretches copied between the CRs dropped. For tests and
+// benchmarks; false (nothing changed) when the processor lacks it.
+enum class read_code { widest, compress, masks_avx512, masks_avx2, masks_sse2, masks_plain };
+bool use_read_code(read_code c);
+
 // Writing: copies n bytes from src to dst with every LF written as CR LF;
 // dst must have room for 2 * n bytes. Returns the bytes written.
 std::size_t expand_lf(char* dst, const char* src, std::size_t n);

@@ -31,6 +31,7 @@ struct pool_prefault::work {
     std::size_t bytes = 0;
     std::atomic<std::size_t> next{0};
     std::atomic<bool> stop{false};
+    std::atomic<bool> go{false};  // set once every helper is started
     pthread_t helpers[most_helpers];
     int started = 0;
 };
@@ -39,6 +40,9 @@ namespace {
 
 void* fault_in(void* arg) {
     auto* w = static_cast<pool_prefault::work*>(arg);
+    // Faulting holds the address space's lock, which starting a thread also
+    // needs: the helpers begin together, after the last is started.
+    w->go.wait(false);
     for (;;) {
         if (w->stop.load(std::memory_order_relaxed)) break;
         std::size_t at = w->next.fetch_add(slice, std::memory_order_relaxed);
@@ -78,11 +82,15 @@ pool_prefault::pool_prefault(char* from, char* to) {
         ++work_->started;
     }
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    work_->go.store(true);
+    work_->go.notify_all();
 }
 
 pool_prefault::~pool_prefault() {
     if (!work_) return;
     work_->stop.store(true, std::memory_order_relaxed);
+    work_->go.store(true);
+    work_->go.notify_all();
     for (int i = 0; i < work_->started; ++i) pthread_join(work_->helpers[i], nullptr);
     delete work_;
 }
