@@ -52,6 +52,9 @@ public:
             execvp(argv[0], argv.data());
             _exit(127);
         }
+        // Writes must never block: the program may be waiting for its output
+        // to be read before it reads more input.
+        fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
         // The bench's side of the slave, to see how much input is still unread.
         slave_ = ::open(slave_name.c_str(), O_RDWR | O_NOCTTY);
     }
@@ -116,6 +119,8 @@ public:
             } else if (unread_input() == 0) {
                 seen_.clear();
                 return true;
+            } else {
+                check_ended();
             }
             if (clock_type::now() > deadline || ended_) return false;
         }
@@ -149,6 +154,7 @@ private:
         int status = 0;
         if (!ended_ && waitpid(pid_, &status, WNOHANG) == pid_) {
             ended_ = true;
+            status_ = status;
             ended_at_ = clock_type::now();
         }
     }
@@ -176,12 +182,16 @@ private:
 
 public:
     clock_type::time_point ended_at() const { return ended_at_; }
+    bool ended() const { return ended_; }
+    // The wait status of the program once it has ended.
+    int status() const { return status_; }
 
 private:
     int master_ = -1;
     int slave_ = -1;
     pid_t pid_ = -1;
     bool ended_ = false;
+    int status_ = 0;
     clock_type::time_point started_, ended_at_, last_output_;
     std::size_t bytes_ = 0;
     std::string seen_;
