@@ -143,20 +143,10 @@ void size_figures(const std::string& jex, const std::string& dir, std::size_t mb
     std::remove((file + ".bak").c_str());
 }
 
-std::string default_jex_path() {
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "jex";
-    self[n] = '\0';
-    std::string dir(self);
-    dir.erase(dir.rfind('/'));
-    return dir + "/../editor/jex";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string jex = default_jex_path();
+    std::string jex = built_jex_path();
     std::string dir = "/tmp";
     std::vector<std::size_t> sizes{20, 200};
     for (int i = 1; i < argc; ++i) {

@@ -130,20 +130,6 @@ open_quit_times open_and_quit(const std::vector<std::string>& args, const std::s
     return t;
 }
 
-std::string default_jex_path() {
-#ifdef JEX_PROGRAM
-    return JEX_PROGRAM;
-#else
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0) return "jex";
-    self[n] = '\0';
-    std::string dir(self);
-    dir.erase(dir.rfind('/'));
-    return dir + "/../editor/jex";
-#endif
-}
-
 }  // namespace
 
 // One size: wc -l, cat, jex and vim interleaved, run after run; medians.
@@ -175,7 +161,7 @@ void open_figures(const std::string& jex_path, const std::string& dir, std::size
 }
 
 int main(int argc, char** argv) {
-    std::string jex_path = default_jex_path();
+    std::string jex_path = built_jex_path();
     std::string dir = "/tmp";
     std::size_t size_mb = 0;  // all three sizes
     int runs = 5;

@@ -196,3 +196,14 @@ private:
     std::size_t bytes_ = 0;
     std::string seen_;
 };
+
+// The jex built beside the running benchmark.
+inline std::string built_jex_path() {
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0) return "jex";
+    self[n] = '\0';
+    std::string dir(self);
+    dir.erase(dir.rfind('/'));
+    return dir + "/../editor/jex";
+}

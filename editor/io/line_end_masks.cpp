@@ -4,6 +4,11 @@
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+
+#include "platform/util/vector_masks.h"
+
+using plat::vector_masks::avx2_equal;
+using plat::vector_masks::sse2_equal;
 #define JEX_X86_MASKS 1
 #endif
 
@@ -31,15 +36,6 @@ std::uint64_t masks_plain(const char* p, std::size_t blocks, text_block_masks* o
 
 #if JEX_X86_MASKS
 
-__attribute__((target("sse2"))) inline std::uint64_t sse2_bits(__m128i a, __m128i b, __m128i c, __m128i d,
-                                                                __m128i value) {
-    auto m0 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, value))));
-    auto m1 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, value))));
-    auto m2 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, value))));
-    auto m3 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(d, value))));
-    return m0 | (m1 << 16) | (m2 << 32) | (m3 << 48);
-}
-
 // SSE2: every x86-64 processor has it.
 __attribute__((target("sse2"))) std::uint64_t masks_sse2(const char* p, std::size_t blocks, text_block_masks* out) {
     const __m128i lf = _mm_set1_epi8('\n');
@@ -51,25 +47,19 @@ __attribute__((target("sse2"))) std::uint64_t masks_sse2(const char* p, std::siz
         __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
-        text_block_masks m{sse2_bits(a, b, c, d, lf), sse2_bits(a, b, c, d, cr), 0};
+        text_block_masks m{sse2_equal(a, b, c, d, lf), sse2_equal(a, b, c, d, cr), 0};
         // 0x1A is rare: its mask is made only when one is there.
         __m128i any_eof = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, eof), _mm_cmpeq_epi8(b, eof)),
                                        _mm_or_si128(_mm_cmpeq_epi8(c, eof), _mm_cmpeq_epi8(d, eof)));
-        if (_mm_movemask_epi8(any_eof)) m.eof = sse2_bits(a, b, c, d, eof);
+        if (_mm_movemask_epi8(any_eof)) m.eof = sse2_equal(a, b, c, d, eof);
         lines += static_cast<std::uint64_t>(bits_set(m.lf));
         out[i] = m;
     }
     return lines;
 }
 
-__attribute__((target("avx2"))) inline std::uint64_t avx2_bits(__m256i a, __m256i b, __m256i value) {
-    auto lo = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, value))));
-    auto hi = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, value))));
-    return lo | (hi << 32);
-}
-
 __attribute__((target("avx2,popcnt"))) std::uint64_t masks_avx2(const char* p, std::size_t blocks,
-                                                                 text_block_masks* out) {
+                                                                text_block_masks* out) {
     const __m256i lf = _mm256_set1_epi8('\n');
     const __m256i cr = _mm256_set1_epi8('\r');
     const __m256i eof = _mm256_set1_epi8(0x1A);
@@ -77,7 +67,7 @@ __attribute__((target("avx2,popcnt"))) std::uint64_t masks_avx2(const char* p, s
     for (std::size_t i = 0; i < blocks; ++i, p += mask_block) {
         __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        text_block_masks m{avx2_bits(a, b, lf), avx2_bits(a, b, cr), avx2_bits(a, b, eof)};
+        text_block_masks m{avx2_equal(a, b, lf), avx2_equal(a, b, cr), avx2_equal(a, b, eof)};
         lines += static_cast<std::uint64_t>(__builtin_popcountll(m.lf));
         out[i] = m;
     }
@@ -85,7 +75,7 @@ __attribute__((target("avx2,popcnt"))) std::uint64_t masks_avx2(const char* p, s
 }
 
 __attribute__((target("avx512bw,popcnt"))) std::uint64_t masks_avx512(const char* p, std::size_t blocks,
-                                                                       text_block_masks* out) {
+                                                                      text_block_masks* out) {
     const __m512i lf = _mm512_set1_epi8('\n');
     const __m512i cr = _mm512_set1_epi8('\r');
     const __m512i eof = _mm512_set1_epi8(0x1A);
@@ -106,21 +96,21 @@ __attribute__((target("avx512bw,popcnt"))) std::uint64_t masks_avx512(const char
 
 masks_routine masks_routine_for(masks_code c) {
     switch (c) {
-    case masks_code::plain:
-        return masks_plain;
+        case masks_code::plain:
+            return masks_plain;
 #if JEX_X86_MASKS
-    case masks_code::sse2:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("sse2") ? masks_sse2 : nullptr;
-    case masks_code::avx2:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? masks_avx2 : nullptr;
-    case masks_code::avx512:
-        __builtin_cpu_init();
-        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt") ? masks_avx512 : nullptr;
+        case masks_code::sse2:
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("sse2") ? masks_sse2 : nullptr;
+        case masks_code::avx2:
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") ? masks_avx2 : nullptr;
+        case masks_code::avx512:
+            __builtin_cpu_init();
+            return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt") ? masks_avx512 : nullptr;
 #endif
-    default:
-        return nullptr;
+        default:
+            return nullptr;
     }
 }
 
