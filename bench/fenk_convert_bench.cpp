@@ -3,10 +3,11 @@
 //   fenk_convert_bench [FENK [ENTRIES [RUNS]]]
 //
 // Generates a listing (1,000,000 entries by default) in a scratch directory,
-// then times `cat` copying it, the fenk program converting it from a script
-// (no terminal) and awk applying the same rules, each run RUNS times (best
-// time counts). Reports the wall times, the ratios and fenk's peak memory,
-// and checks that fenk and awk wrote the same number of lines.
+// then runs `cat` copying it, the fenk program converting it from a script
+// (no terminal) and awk applying the same rules (same_rules.awk; mawk when
+// installed, and the report names the awk), taking turns RUNS times; reports
+// the median wall times, fenk's peak memory, and the ratios once it has
+// checked that fenk and awk wrote identical files.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,8 +31,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct run_result {
-    double seconds = 0;  // the best run
-    double median = 0;   // the middle run, to show the spread
+    double seconds = 0;
     long max_rss_kib = 0;
     int status = -1;
 };
@@ -67,23 +68,60 @@ run_result run(const std::vector<std::string>& args, const std::string& out_path
     return r;
 }
 
-run_result best_of(int runs, const std::vector<std::string>& args, const std::string& out_path,
-                   const std::string& dir) {
-    run_result best;
+struct series {
     std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        run_result r = run(args, out_path, dir);
-        if (r.status != 0) return r;
+    long max_rss_kib = 0;
+    int status = 0;
+    void add(const run_result& r) {
         times.push_back(r.seconds);
-        best.max_rss_kib = std::max(best.max_rss_kib, r.max_rss_kib);
-        best.status = 0;
+        max_rss_kib = std::max(max_rss_kib, r.max_rss_kib);
+        if (r.status != 0) status = r.status;
     }
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        best.seconds = times.front();
-        best.median = times[times.size() / 2];
+    double median() const {
+        std::vector<double> v = times;
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0 : v[v.size() / 2];
     }
-    return best;
+    double best() const { return times.empty() ? 0 : *std::min_element(times.begin(), times.end()); }
+};
+
+// The awk to compare with: mawk when installed (the fastest common awk),
+// else whatever "awk" is.
+std::string choose_awk() {
+    for (const char* dir : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+        std::string path = std::string(dir) + "/mawk";
+        if (access(path.c_str(), X_OK) == 0) return path;
+    }
+    return "awk";
+}
+
+// The first line `args` print (a program's version), or "".
+std::string first_line_of(const std::string& command) {
+    std::string line;
+    if (std::FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        if (std::fgets(buf, sizeof buf, p)) line = buf;
+        pclose(p);
+    }
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
+    return line;
+}
+
+// Whether the listing's data (up to a ^Z) ends without a line end.
+bool ends_unended(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<char> buf(1 << 20);
+    char last = '\n';
+    while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0) {
+        auto n = static_cast<std::size_t>(in.gcount());
+        auto* z = static_cast<char*>(std::memchr(buf.data(), 0x1A, n));
+        if (z) {
+            if (z != buf.data()) last = z[-1];
+            break;
+        }
+        if (n > 0) last = buf[n - 1];
+    }
+    return last != '\n' && last != '\r';
 }
 
 // Lines of a file whose lines are separated by CR LF (none after the last).
@@ -123,7 +161,7 @@ int main(int argc, char** argv) {
     std::string fenk = argc > 1 ? fs::absolute(argv[1]).string()
                                 : (fs::path(program_dir()) / "../formatter/fenk").lexically_normal().string();
     long long entries = argc > 2 ? std::atoll(argv[2]) : 1'000'000;
-    int runs = argc > 3 ? std::atoi(argv[3]) : 3;
+    int runs = argc > 3 ? std::atoi(argv[3]) : 5;
     std::string generator = program_dir() + "/listing_generator";
     std::string awk_rules = (fs::path(__FILE__).parent_path() / "same_rules.awk").string();
     if (!fs::exists(fenk) || !fs::exists(generator) || !fs::exists(awk_rules)) {
@@ -142,39 +180,52 @@ int main(int argc, char** argv) {
     std::printf("listing: %lld entries, %.1f MB\n", entries, static_cast<double>(fs::file_size(listing)) / 1e6);
 
     run({"cat", "LIST.TXT"}, dir + "/warm.txt", dir);  // into the page cache
-    run_result cat = best_of(runs, {"cat", "LIST.TXT"}, dir + "/copy.txt", dir);
-    // No processing, only the file traffic of two passes through a work file:
-    // what any two-pass conversion costs at least.
-    run_result two_passes = best_of(runs, {"sh", "-c", "cat LIST.TXT > work.tmp && cat work.tmp && rm work.tmp"},
-                               dir + "/copy2.txt", dir);
-    run_result conv = best_of(runs, {fenk, "LIST.TXT"}, dir + "/fenk.log", dir);
+    const std::string awk_path = choose_awk();
+    std::string awk_version = first_line_of("'" + awk_path + "' -W version 2>/dev/null");
+    if (awk_version.empty()) awk_version = first_line_of("'" + awk_path + "' --version 2>/dev/null");
     setenv("LC_ALL", "C", 1);
-    run_result awk = best_of(runs, {"awk", "-f", awk_rules, "LIST.TXT"}, dir + "/awk.out", dir);
+    const std::string unended = ends_unended(listing) ? "unended=1" : "unended=0";
+
+    // The programs take turns, run after run, so that a change in the
+    // machine's load falls on all of them alike.
+    series cat, two_passes, conv, awk;
+    for (int i = 0; i < runs; ++i) {
+        cat.add(run({"cat", "LIST.TXT"}, dir + "/copy.txt", dir));
+        // No processing, only the file traffic of two passes through a work
+        // file: what any two-pass conversion costs at least.
+        two_passes.add(run({"sh", "-c", "cat LIST.TXT > work.tmp && cat work.tmp && rm work.tmp"}, dir + "/copy2.txt", dir));
+        conv.add(run({fenk, "LIST.TXT"}, dir + "/fenk.log", dir));
+        awk.add(run({awk_path, "-v", unended, "-f", awk_rules, "LIST.TXT"}, dir + "/awk.out", dir));
+    }
 
     int failures = 0;
     if (cat.status != 0 || two_passes.status != 0 || conv.status != 0 || awk.status != 0) {
         std::printf("a program failed: cat %d, fenk %d, awk %d\n", cat.status, conv.status, awk.status);
         failures++;
     }
-    std::printf("best of %d runs (median in brackets)\n", runs);
-    std::printf("cat   %8.3f s (%.3f)\n", cat.seconds, cat.median);
+    std::printf("awk: %s (%s)\n", awk_path.c_str(), awk_version.empty() ? "version unknown" : awk_version.c_str());
+    std::printf("median of %d interleaved runs (best in brackets)\n", runs);
+    std::printf("cat   %8.3f s (%.3f)\n", cat.median(), cat.best());
     std::printf("cat through a work file, twice %8.3f s (%.3f) (%.2f x cat: the file traffic of two passes)\n",
-                two_passes.seconds, two_passes.median, two_passes.seconds / cat.seconds);
-    std::printf("fenk  %8.3f s (%.3f)   peak memory %.1f MB\n", conv.seconds, conv.median,
+                two_passes.median(), two_passes.best(), two_passes.median() / cat.median());
+    std::printf("fenk  %8.3f s (%.3f)   peak memory %.1f MB\n", conv.median(), conv.best(),
                 static_cast<double>(conv.max_rss_kib) / 1024);
-    std::printf("awk   %8.3f s (%.3f)\n", awk.seconds, awk.median);
-    std::printf("fenk / cat = %.2f (goal: at most 3)\n", conv.seconds / cat.seconds);
-    std::printf("awk / fenk = %.2f (goal: at least 5)\n", awk.seconds / conv.seconds);
-    std::printf("fenk peak memory under 16 MB: %s\n", conv.max_rss_kib < 16 * 1024 ? "yes" : "NO");
+    std::printf("awk   %8.3f s (%.3f)\n", awk.median(), awk.best());
 
     std::string fenk_out = dir + "/LIST.FNK";
     long long fenk_lines = fs::exists(fenk_out) ? count_lines(fenk_out) : -1;
     long long awk_lines = count_lines(dir + "/awk.out");
-    std::printf("lines written: fenk %lld, awk %lld%s\n", fenk_lines, awk_lines,
-                fenk_lines == awk_lines ? "" : "  MISMATCH");
-    if (fenk_lines != awk_lines) failures++;
-    if (fenk_lines == awk_lines)
-        std::printf("outputs identical: %s\n", same_contents(fenk_out, dir + "/awk.out") ? "yes" : "no");
+    bool same = fenk_lines >= 0 && same_contents(fenk_out, dir + "/awk.out");
+    std::printf("lines written: fenk %lld, awk %lld; outputs identical: %s\n", fenk_lines, awk_lines,
+                same ? "yes" : "NO");
+    if (same) {
+        std::printf("fenk / cat = %.2f (goal: at most 3)\n", conv.median() / cat.median());
+        std::printf("awk / fenk = %.2f (goal: at least 5)\n", awk.median() / conv.median());
+    } else {
+        std::printf("no ratios: the two did not write the same file\n");
+        failures++;
+    }
+    std::printf("fenk peak memory under 16 MB: %s\n", conv.max_rss_kib < 16 * 1024 ? "yes" : "NO");
 
     std::error_code ec;
     fs::remove_all(dir, ec);

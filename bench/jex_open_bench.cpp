@@ -1,10 +1,12 @@
-// Timing jex on a large file. First the whole program in-process on the
-// headless backend, each step timed: open and show a 200 MB file, go to its
-// end, page up through 1000 pages, go to the top, quit. Then the open-and-
-// quit of the built jex and of `vim -u NONE`, each in a pseudo-terminal of
-// 80x25, from the start of the program until its first screen shows the file
-// and until it has ended.
-// Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [directory]
+// Timing jex's open as a user meets it. For files of 20 MB, 200 MB and 1 GB
+// (CR LF text, page cache warm): the built jex and `vim -u NONE` in an 80x25
+// pseudo-terminal that answers as xterm does, from the start of the program
+// until its first screen shows the file (and until it has ended after its
+// quit key), beside `wc -l` and `cat` reading the same file; runs
+// interleaved, medians and their ratios. Then the whole program in-process on
+// the headless backend on 200 MB, each step timed: open and show, go to the
+// end, page up through 1000 pages, go to the top, quit.
+// Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [--no-vim] [directory]
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -22,8 +24,7 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "bench/pty_run.h"
-#include "bench/timing_backend.h"
+#include "bench/pty_session.h"
 #include "editor/editor_state.h"
 #include "editor/jex_program.h"
 #include "platform/terminal/backend.h"
@@ -37,6 +38,18 @@ namespace {
 double seconds_between(clock_type::time_point a, clock_type::time_point b) {
     return std::chrono::duration<double>(b - a).count();
 }
+
+// The headless backend, noting the real time at which each key is handed to
+// the program: the time between two keys is what the first one took.
+class timing_backend : public plat::headless_backend {
+public:
+    std::vector<clock_type::time_point> handed;
+    std::optional<plat::input_event> next_event(int timeout_ms, bool asking) override {
+        auto ev = plat::headless_backend::next_event(timeout_ms, asking);
+        if (ev && ev->kind == plat::input_event::type::key) handed.push_back(clock_type::now());
+        return ev;
+    }
+};
 
 struct step_times {
     double open = 0, to_end = 0, pages = 0, to_top = 0, quit = 0;
@@ -69,45 +82,112 @@ step_times in_process_steps(const std::string& file, int pages) {
     return t;
 }
 
+// Starts a program with its output thrown away and waits for it: the time
+// from the start until it has ended.
+double run_to_end(const std::vector<std::string>& args, const std::string& out_path) {
+    auto start = clock_type::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = ::open(out_path.c_str(), O_WRONLY);
+        if (out < 0) _exit(127);
+        dup2(out, 1);
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s failed\n", args[0].c_str());
+        std::exit(1);
+    }
+    return seconds_since(start);
+}
+
 struct open_quit_times {
     double shown = 0, ended = 0;
 };
 
+// From the start of the program until its first screen shows `marker`, and
+// until it has ended after `quit_keys`.
 open_quit_times open_and_quit(const std::vector<std::string>& args, const std::string& dir, const std::string& marker,
                               const std::string& quit_keys) {
-    auto start = clock_type::now();
-    pty_child c = start_in_pty(args, dir);
-    std::string seen;
-    read_until_or_stop(c, args[0], marker, seen);
+    pty_session s(args, dir);
+    if (!s.wait_for(marker)) {
+        std::fprintf(stderr, "%s never showed \"%s\"\n", args[0].c_str(), marker.c_str());
+        std::exit(1);
+    }
     open_quit_times t;
-    t.shown = seconds_between(start, clock_type::now());
-    if (write(c.master, quit_keys.data(), quit_keys.size()) < 0) std::perror("write");
-    wait_for_end(c);
-    t.ended = seconds_between(start, clock_type::now());
+    t.shown = seconds_between(s.started(), clock_type::now());
+    s.send(quit_keys);
+    if (!s.wait_end(60)) {
+        std::fprintf(stderr, "%s did not end\n", args[0].c_str());
+        std::exit(1);
+    }
+    t.ended = seconds_between(s.started(), s.ended_at());
     return t;
 }
 
 }  // namespace
 
+// One size: wc -l, cat, jex and vim interleaved, run after run; medians.
+void open_figures(const std::string& jex_path, const std::string& dir, std::size_t size_mb, int runs, bool vim) {
+    const std::string name = "jex_open_bench.txt";
+    const std::string file = dir + "/" + name;
+    make_text_file(file, size_mb << 20);
+    run_to_end({"cat", file}, "/dev/null");  // into the page cache
+    std::vector<double> wc, cat, jex_shown, jex_ended, vim_shown;
+    for (int r = 0; r < runs; ++r) {
+        wc.push_back(run_to_end({"wc", "-l", file}, "/dev/null"));
+        cat.push_back(run_to_end({"cat", file}, "/dev/null"));
+        // jex's first screen ends with its status line; F3 quits.
+        auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
+        jex_shown.push_back(j.shown);
+        jex_ended.push_back(j.ended);
+        // vim reports the size of the file it read on its first screen.
+        if (vim) vim_shown.push_back(open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r").shown);
+    }
+    double j = median(jex_shown);
+    std::printf("%6zu MB  wc -l %7.3f s  cat %7.3f s  jex %7.3f s (ended %7.3f s)", size_mb, median(wc), median(cat),
+                j, median(jex_ended));
+    if (vim) std::printf("  vim %7.3f s", median(vim_shown));
+    std::printf("\n          jex / wc -l %5.2f  jex / cat %5.2f", j / median(wc), j / median(cat));
+    if (vim) std::printf("  vim / jex %5.2f", median(vim_shown) / j);
+    std::printf("\n");
+    std::fflush(stdout);
+    std::remove(file.c_str());
+}
+
 int main(int argc, char** argv) {
-    std::string jex_path = default_jex_path();
+    std::string jex_path = built_jex_path();
     std::string dir = "/tmp";
-    std::size_t size_mb = 200;
-    int runs = 3;
+    std::size_t size_mb = 0;  // all three sizes
+    int runs = 5;
+    bool run_vim = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--jex" && i + 1 < argc) jex_path = argv[++i];
         else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
         else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
+        else if (a == "--no-vim") run_vim = false;
         else dir = a;
     }
     if (runs < 1) runs = 1;
+    const bool vim = run_vim && std::system("vim --version >/dev/null 2>&1") == 0;
+
+    // 1. Open and first screen in an 80x25 pseudo-terminal that answers as
+    //    xterm does, beside reading the file with wc -l and cat.
+    std::printf("open and first screen, CR LF text, page cache warm, median of %d interleaved runs\n", runs);
+    std::vector<std::size_t> sizes = size_mb ? std::vector<std::size_t>{size_mb} : std::vector<std::size_t>{20, 200, 1024};
+    for (std::size_t mb : sizes) open_figures(jex_path, dir, mb, mb >= 1024 ? std::min(runs, 3) : runs, vim);
+    std::printf("  (jex: %s)\n\n", jex_path.c_str());
+
+    // 2. The steps, in-process, on 200 MB.
     const std::string name = "jex_open_bench.txt";
     const std::string file = dir + "/" + name;
-    make_text_file(file, size_mb << 20);
-    std::printf("file: %s, %zu MB, CR LF lines\n\n", file.c_str(), size_mb);
-
-    // 1. The steps, in-process.
+    make_text_file(file, std::size_t{200} << 20);
     if (chdir(dir.c_str()) != 0) {
         std::perror(dir.c_str());
         return 1;
@@ -123,33 +203,13 @@ int main(int argc, char** argv) {
         for (const auto& s : steps) v.push_back(s.*m);
         return median(v);
     };
-    std::printf("jex in-process (headless screen), median of %d runs:\n", runs);
+    std::printf("jex in-process on 200 MB (headless screen), median of %d runs:\n", runs);
     std::printf("  open and show        %8.3f s\n", med(&step_times::open));
     std::printf("  go to the end        %8.3f s\n", med(&step_times::to_end));
     std::printf("  page up %d pages   %8.3f s (%.1f us a page)\n", pages, med(&step_times::pages),
                 med(&step_times::pages) / pages * 1e6);
     std::printf("  go to the top        %8.3f s\n", med(&step_times::to_top));
-    std::printf("  quit                 %8.3f s\n\n", med(&step_times::quit));
-
-    // 2. Open and quit as programs in a terminal.
-    std::vector<double> jex_shown, jex_ended, vim_shown, vim_ended;
-    for (int r = 0; r < runs; ++r) {
-        // jex's first screen ends with its status line; F3 quits.
-        auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
-        jex_shown.push_back(j.shown);
-        jex_ended.push_back(j.ended);
-        // vim reports the size of the file it read on its first screen.
-        auto v = open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r");
-        vim_shown.push_back(v.shown);
-        vim_ended.push_back(v.ended);
-    }
-    std::printf("in an 80x25 pseudo-terminal, median of %d runs:\n", runs);
-    std::printf("                       shown      ended\n");
-    std::printf("  jex                %7.3f s  %7.3f s\n", median(jex_shown), median(jex_ended));
-    std::printf("  vim -u NONE        %7.3f s  %7.3f s\n", median(vim_shown), median(vim_ended));
-    std::printf("  vim / jex          %7.1fx   %7.1fx\n", median(vim_shown) / median(jex_shown),
-                median(vim_ended) / median(jex_ended));
-    std::printf("  (jex: %s)\n", jex_path.c_str());
+    std::printf("  quit                 %8.3f s\n", med(&step_times::quit));
     std::remove(file.c_str());
     return 0;
 }

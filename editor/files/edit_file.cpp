@@ -1,6 +1,5 @@
 #include "editor/files/edit_file.h"
 
-#include <cstring>
 
 #include "editor/files/cut_short_files.h"
 #include "editor/text/record_allocation.h"
@@ -22,17 +21,6 @@ namespace jex {
 
 namespace {
 
-long count_line_ends(const char* from, const char* to) {
-    long count = 0;
-    while (from < to) {
-        const void* lf = std::memchr(from, line_end, static_cast<std::size_t>(to - from));
-        if (!lf) break;
-        ++count;
-        from = static_cast<const char*>(lf) + 1;
-    }
-    return count;
-}
-
 void link_after_current(file_info* f) { link_record_after(f, state.current_file, state.file_list); }
 
 // What an interrupted save left beside the file (its old text, or the new
@@ -50,13 +38,14 @@ void report_interrupted_saves(const std::string& name) {
 
 int load_file(const std::string& name) {
     int result = 0;
+    long lines = 0;
     int attributes = 0;
     const int error = get_attributes(name.c_str(), &attributes);
     // A name surely naming no file is a new one; a file that merely cannot be
     // looked at (no permission to search its directory, ...) is not, or saving
     // the empty text would replace it.
     if (error != plat::dos_file_not_found && error != plat::dos_path_not_found) {
-        result = load_at_text_end(name.c_str());
+        result = load_at_text_end(name.c_str(), &lines);
         if (result == -1) return -1;
     } else {
         state.load_end = state.text_end;
@@ -80,7 +69,7 @@ int load_file(const std::string& name) {
     *state.load_end = eof_mark;
     state.text_end = state.load_end + 1;
     f->file_end = state.text_end;
-    f->line_count = count_line_ends(f->text_start, state.load_end);
+    f->line_count = lines;
     f->window_count = 0;
     f->next_window_letter = 'a';
     f->file_number = ++state.file_count;

@@ -1,6 +1,7 @@
 #include "editor/io/text_reading.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,7 @@
 #include "editor/screen/messages.h"
 #include "editor/io/text_conversion.h"
 #include "platform/terminal/frame.h"
+#include "editor/text/pool_prefault.h"
 #include "platform/util/unique_fd.h"
 
 namespace jex {
@@ -24,9 +26,17 @@ void warn_too_big(const char* name, int row) {
 
 namespace {
 
-// Reads go straight into the pool, a piece at a time, and are converted
-// where they land while the piece is still in the cache.
-constexpr pool_count read_chunk = pool_count{1} << 20;
+// Reads go through a staging piece small enough to stay in the processor's
+// cache; the one pass that converts it stores it in the pool.
+constexpr std::size_t read_piece = std::size_t{256} << 10;
+alignas(64) char staging[1 + read_piece + read_slack];
+
+// The bytes the file holds, when the system can say (0 otherwise).
+std::size_t file_bytes(int fd) {
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return 0;
+    return static_cast<std::size_t>(st.st_size);
+}
 
 void report_not_found(const char* name, int row) {
     std::string message;
@@ -40,7 +50,8 @@ void report_not_found(const char* name, int row) {
 
 }  // namespace
 
-int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row) {
+int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row, long* line_ends) {
+    if (line_ends) *line_ends = 0;
     plat::unique_fd fd(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
         report_not_found(name, row);
@@ -60,45 +71,60 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
         return -1;
     }
     pool_pos limit = end - load_reserve;
-    pool_pos pos = dest;        // end of the converted text
-    bool pending_cr = false;    // the text ends in a CR whose LF may come next
+    pool_pos pos = dest;  // end of the converted text
+    long lines = 0;
     int result = 0;
-    bool done = false;
-    while (!done) {
-        if (pos >= limit) {
-            warn_too_big(name, row);
-            result = 1;
-            break;
-        }
-        pool_count want = limit - pos < read_chunk ? limit - pos : read_chunk;
-        ssize_t got = ::read(fd.get(), pos, static_cast<std::size_t>(want));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            std::string message;
-            compose_message(message, "error reading file '", name, "'");
-            show_error(error_warning, row, message);
-            *out = pos;
-            return -1;
-        }
-        if (got == 0) break;
-        plat::present_if_due();
-        // CR LF becomes LF where the bytes landed; the first 0x1A ends the text.
-        pos = drop_cr_before_lf(pending_cr ? pos - 1 : pos, pos + got, &done);
-        pending_cr = pos > dest && pos[-1] == '\r';
-        if (pos >= limit) {
-            warn_too_big(name, row);
-            result = 1;
-            break;
+    {
+        std::size_t size = file_bytes(fd.get());
+        pool_pos fill_end = dest;  // the pages the text will take, not past the limit
+        if (size > 0 && limit > dest)
+            fill_end = size + read_slack < static_cast<std::size_t>(limit - dest) ? dest + size + read_slack : limit;
+        pool_prefault ahead(dest, fill_end);
+
+        std::size_t kept = 0;  // a CR kept back from the last piece: its LF may come next
+        for (;;) {
+            if (pos >= limit) {
+                warn_too_big(name, row);
+                result = 1;
+                break;
+            }
+            ssize_t got = ::read(fd.get(), staging + kept, read_piece);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                std::string message;
+                compose_message(message, "error reading file '", name, "'");
+                show_error(error_warning, row, message);
+                *out = pos;
+                if (line_ends) *line_ends = lines;
+                return -1;
+            }
+            if (got > 0) plat::present_if_due();
+            std::size_t n = kept + static_cast<std::size_t>(got);
+            kept = got > 0 && staging[n - 1] == '\r' ? 1 : 0;
+            converted_text c = convert_read_text(staging, n - kept, pos, limit);
+            pos = c.end;
+            lines += c.line_ends;
+            if (c.full || pos >= limit) {
+                warn_too_big(name, row);
+                result = 1;
+                break;
+            }
+            if (c.eof || got == 0) break;
+            if (kept) staging[0] = '\r';
         }
     }
-    if (pos > dest && pos[-1] != line_end) *pos++ = line_end;
+    if (pos > dest && pos[-1] != line_end) {
+        *pos++ = line_end;
+        ++lines;
+    }
     *out = pos;
+    if (line_ends) *line_ends = lines;
     return result;
 }
 
-int load_at_text_end(const char* name) {
+int load_at_text_end(const char* name, long* line_ends) {
     state.load_end = state.text_end;
-    return load_file_text(name, state.text_end, state.pool_end, &state.load_end, state.message_row);
+    return load_file_text(name, state.text_end, state.pool_end, &state.load_end, state.message_row, line_ends);
 }
 
 }  // namespace jex

@@ -3,6 +3,11 @@
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 
+#include "platform/util/vector_masks.h"
+
+using plat::vector_masks::avx2_equal;
+using plat::vector_masks::sse2_equal;
+
 namespace fenk {
 
 #define FENK_X86_MASKS 1
@@ -49,15 +54,6 @@ void lf_plain(const char* p, std::size_t blocks, std::uint64_t* out) {
 #if FENK_X86_MASKS
 
 // SSE2: every x86-64 processor has it.
-__attribute__((target("sse2"))) inline std::uint64_t sse2_mask(__m128i a, __m128i b, __m128i c, __m128i d,
-                                                                __m128i value) {
-    auto m0 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, value))));
-    auto m1 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, value))));
-    auto m2 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(c, value))));
-    auto m3 = static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(d, value))));
-    return m0 | (m1 << 16) | (m2 << 32) | (m3 << 48);
-}
-
 __attribute__((target("sse2"))) strip_summary listing_sse2(const char* p, std::size_t blocks, std::uint64_t carry,
                                                            listing_block* out) {
     const __m128i lf = _mm_set1_epi8('\n');
@@ -75,10 +71,10 @@ __attribute__((target("sse2"))) strip_summary listing_sse2(const char* p, std::s
                                     _mm_or_si128(_mm_cmpeq_epi8(c, bar), _mm_cmpeq_epi8(d, bar)));
         rare = _mm_or_si128(rare, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, eof), _mm_cmpeq_epi8(b, eof)),
                                                _mm_or_si128(_mm_cmpeq_epi8(c, eof), _mm_cmpeq_epi8(d, eof))));
-        listing_block m{sse2_mask(a, b, c, d, lf), sse2_mask(a, b, c, d, cr), 0, 0, 0};
+        listing_block m{sse2_equal(a, b, c, d, lf), sse2_equal(a, b, c, d, cr), 0, 0, 0};
         if (_mm_movemask_epi8(rare)) {
-            m.bar = sse2_mask(a, b, c, d, bar);
-            m.eof = sse2_mask(a, b, c, d, eof);
+            m.bar = sse2_equal(a, b, c, d, bar);
+            m.eof = sse2_equal(a, b, c, d, eof);
         }
         sum_up(s, m, i, static_cast<std::uint64_t>(count_bits(m.lf)));
         out[i] = m;
@@ -93,14 +89,8 @@ __attribute__((target("sse2"))) void lf_sse2(const char* p, std::size_t blocks, 
         __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
         __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
-        out[i] = sse2_mask(a, b, c, d, lf);
+        out[i] = sse2_equal(a, b, c, d, lf);
     }
-}
-
-__attribute__((target("avx2"))) inline std::uint64_t avx2_mask(__m256i a, __m256i b, __m256i value) {
-    auto lo = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, value))));
-    auto hi = static_cast<std::uint64_t>(static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b, value))));
-    return lo | (hi << 32);
 }
 
 __attribute__((target("avx2,popcnt"))) strip_summary listing_avx2(const char* p, std::size_t blocks,
@@ -113,7 +103,7 @@ __attribute__((target("avx2,popcnt"))) strip_summary listing_avx2(const char* p,
     for (std::size_t i = 0; i < blocks; ++i, p += block) {
         __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        listing_block m{avx2_mask(a, b, lf), avx2_mask(a, b, cr), avx2_mask(a, b, bar), avx2_mask(a, b, eof), 0};
+        listing_block m{avx2_equal(a, b, lf), avx2_equal(a, b, cr), avx2_equal(a, b, bar), avx2_equal(a, b, eof), 0};
         sum_up(s, m, i, static_cast<std::uint64_t>(__builtin_popcountll(m.lf)));
         out[i] = m;
     }
@@ -125,7 +115,7 @@ __attribute__((target("avx2"))) void lf_avx2(const char* p, std::size_t blocks, 
     for (std::size_t i = 0; i < blocks; ++i, p += block) {
         __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
         __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        out[i] = avx2_mask(a, b, lf);
+        out[i] = avx2_equal(a, b, lf);
     }
 }
 

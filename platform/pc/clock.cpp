@@ -22,7 +22,7 @@ void pause_until_key(int ms) {
         if (kbhit_no_wait()) return;
         std::uint64_t now = milliseconds();
         if (now >= end) return;
-        pump_input(static_cast<int>(std::min<std::uint64_t>(end - now, 10)), false);
+        pump_input(static_cast<int>(end - now), false);  // a key ends the wait at once
     }
 }
 

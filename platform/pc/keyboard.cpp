@@ -13,10 +13,14 @@ namespace {
 
 // How long one poll of an idle keyboard waits for input: a few milliseconds,
 // and longer once nothing has arrived for a while, so that a program polling
-// in a loop costs next to no CPU. The headless backend always uses the short
-// wait, which keeps virtual time the same from run to run.
+// in a loop costs next to no CPU. A program with nothing to do but wait for
+// input waits far longer (input ends the wait at once), unless a mouse button
+// is held: what the button does then repeats every few milliseconds. The
+// headless backend always uses the short wait, which keeps virtual time the
+// same from run to run.
 constexpr int poll_wait_ms = 5;
 constexpr int idle_poll_wait_ms = 25;
+constexpr int input_wait_ms = 1000;
 constexpr std::uint64_t idle_after_ms = 500;
 
 struct keyboard_state {
@@ -30,41 +34,62 @@ keyboard_state kb;
 
 }  // namespace
 
-void pump_input(int timeout_ms, bool asking) {
-    if (!kb.queue.empty()) return;
-    present_now();  // the program waits: let the user see where it stands
-    int wait = timeout_ms;
+namespace {
+
+// Takes input until a keystroke or a mouse button change has arrived (true)
+// or nothing more comes within wait_ms (false); mouse motion is merged.
+bool take_input(int wait_ms, bool asking) {
     for (;;) {
-        auto ev = current_backend().next_event(wait, asking);
-        if (!ev) return;
+        auto ev = current_backend().next_event(wait_ms, asking);
+        if (!ev) return false;
         kb.last_input_ms = current_backend().now_ms();
         if (ev->kind == input_event::type::key) {
             kb.queue.push_back(ev->key);
-            return;
+            return true;
         }
         if (ev->kind == input_event::type::paste) {
             hold_paste(std::move(ev->text));
             kb.queue.push_back({paste_keystroke, kb.last_shift});
-            return;
+            return true;
         }
         if (ev->kind == input_event::type::resize && resize_keystrokes_wanted()) {
             kb.queue.push_back({resize_keystroke, kb.last_shift});
-            return;
+            return true;
         }
         if (ev->kind == input_event::type::mouse) {
             int before = mouse_read_state_buttons();
             mouse_report_arrived(ev->mouse.buttons, ev->mouse.row, ev->mouse.col);
             // A press or release is news the program must see; motion is merged.
-            if (ev->mouse.buttons != before) return;
+            if (ev->mouse.buttons != before) return true;
         }
-        wait = 0;
+        wait_ms = 0;
     }
+}
+
+}  // namespace
+
+void pump_input(int timeout_ms, bool asking) {
+    if (!kb.queue.empty()) return;
+    // Input that has already arrived is taken before the screen is sent: the
+    // next key would replace that frame before anyone saw it. A long burst
+    // still shows its progress about 30 times a second.
+    if (take_input(0, false)) {
+        present_if_due();
+        return;
+    }
+    present_now();  // the program waits: let the user see where it stands
+    if (take_input(timeout_ms, asking)) restart_frame_interval();
 }
 
 int idle_poll_wait() {
     backend& b = current_backend();
     if (b.headless()) return poll_wait_ms;
     return b.now_ms() - kb.last_input_ms > idle_after_ms ? idle_poll_wait_ms : poll_wait_ms;
+}
+
+int input_wait() {
+    if (current_backend().headless() || mouse_read_state_buttons() != 0) return idle_poll_wait();
+    return input_wait_ms;
 }
 
 bool key_waiting() {

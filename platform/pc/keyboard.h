@@ -29,6 +29,9 @@ int getch();
 void pump_input(int timeout_ms, bool asking);
 // How long a poll of an idle program waits for input.
 int idle_poll_wait();
+// How long a program that has nothing to do until input arrives waits at a
+// time: about a second, or a poll's wait while a mouse button is held.
+int input_wait();
 
 // Whether a keystroke is already queued, without taking new input.
 bool kbhit_no_wait();

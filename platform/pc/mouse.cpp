@@ -45,6 +45,11 @@ mouse_status mouse_read() {
     return {m.buttons, m.row, m.col};
 }
 
+mouse_status mouse_wait(int timeout_ms) {
+    pump_input(timeout_ms, true);
+    return {m.buttons, m.row, m.col};
+}
+
 void mouse_vertical_range(int first_row, int last_row) {
     m.first_row = std::clamp(std::min(first_row, last_row), 0, screen_rows - 1);
     m.last_row = std::clamp(std::max(first_row, last_row), 0, screen_rows - 1);

@@ -23,6 +23,8 @@ void present_now() {
     last_shown_ms = current_backend().now_ms();
 }
 
+void restart_frame_interval() { last_shown_ms = current_backend().now_ms(); }
+
 void present_if_due() {
     if (frame_due()) present_now();
 }

@@ -1,5 +1,6 @@
 // When the screen reaches the terminal: whenever the program waits for a key
-// or pauses, and at most about 30 times a second while it is busy.
+// or pauses, and at most about 30 times a second while it is busy or while a
+// burst of input is being worked through.
 #pragma once
 
 namespace plat {
@@ -11,6 +12,9 @@ bool frame_due();
 void present_if_due();
 // Shows the screen now if it changed.
 void present_now();
+// Input arrived while the screen shown was up to date: the next frame of a
+// burst is due an interval from now, not from when the wait began.
+void restart_frame_interval();
 
 }  // namespace plat
 

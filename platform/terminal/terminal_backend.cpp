@@ -26,6 +26,8 @@ namespace plat {
 namespace {
 
 constexpr int esc_timeout_ms = 25;
+// How long after the start-up query its answer may still come.
+constexpr std::uint64_t answer_due_ms = 100;
 // Kitty keyboard flags: disambiguate, all keys as escape codes, associated text.
 constexpr int kitty_flags = 1 | 8 | 16;
 
@@ -93,6 +95,7 @@ public:
         raw.c_cc[VTIME] = 0;
         tcsetattr(in_, TCSAFLUSH, &raw);
         write_all(out_, enter_sequence);
+        query_sent_ms_ = monotonic_ms();
         kitty_answered_ = false;
         query_done_ = false;
         read_size();
@@ -191,11 +194,16 @@ private:
     }
 
     // A program that ends at once must not leave the terminal's answer to the
-    // start-up query behind for the shell: wait for it a little.
+    // start-up query behind for the shell: wait for it, but only until the
+    // answer is due. Every terminal answers the device attributes request
+    // sent with the query, within a round trip; one that has not answered by
+    // then never will, and a program that ran longer waits not at all.
     void drain_query_answer() {
-        for (int tries = 0; tries < 20 && !query_done_; ++tries) {
+        while (!query_done_) {
+            std::uint64_t now = monotonic_ms();
+            if (now >= query_sent_ms_ + answer_due_ms) return;
             pollfd p{in_, POLLIN, 0};
-            if (poll(&p, 1, 10) <= 0) continue;
+            if (poll(&p, 1, static_cast<int>(query_sent_ms_ + answer_due_ms - now)) <= 0) continue;
             char buf[256];
             ssize_t n = read(in_, buf, sizeof buf);
             if (n <= 0) return;
@@ -273,6 +281,7 @@ private:
     bool active_ = false;
     bool kitty_answered_ = false;
     bool query_done_ = false;
+    std::uint64_t query_sent_ms_ = 0;
     int rows_ = screen_rows, cols_ = screen_cols;
     render_state render_;
     std::string last_cursor_;

@@ -49,7 +49,8 @@ kit_event wait_kit_event() {
             ev.code = code;
             return ev;
         }
-        plat::mouse_status s = plat::mouse_read();  // the one wait of this turn
+        // The one wait of this turn: nothing changes until input arrives.
+        plat::mouse_status s = plat::mouse_wait(plat::input_wait());
         if (in.idle && !in.in_idle) {
             unsigned long reads = mouse_status_reads();
             offer_mouse_status(s);

@@ -1,12 +1,15 @@
 // Loading text files into the pool.
+#include "editor/io/text_conversion.h"
+#include "editor/io/text_reading.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/io/text_reading.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/text/text_pool.h"
 #include "platform/terminal/program_exit.h"
 #include "support/temp_dir.h"
 
@@ -18,7 +21,7 @@ using testing_support::temp_dir;
 using testing_support::write_file;
 
 class file_loading_test : public editor_test {
-protected:
+  protected:
     // Loads the bytes as a file; returns the result and the text loaded.
     int load(const std::string& bytes, std::string& text) {
         std::string path = dir_.file("in.txt");
@@ -73,17 +76,144 @@ TEST_F(file_loading_test, crlf_split_across_large_reads_is_still_one_line_end) {
     EXPECT_TRUE(text == expected);
 }
 
+// What text mode makes of the bytes: CR LF becomes LF, the first 0x1A ends
+// the data; the loader then adds an LF to a text that lacks one.
+std::string text_mode(const std::string& bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1A'; ++i)
+        if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')) text += bytes[i];
+    return text;
+}
+
+long line_ends_in(const std::string& text) { return static_cast<long>(std::count(text.begin(), text.end(), '\n')); }
+
+// Text of a few hundred kilobytes (more than one read) of short lines, with
+// CR LF, LF, lone CRs and CR CR LF, from a fixed seed.
+std::string mixed_text(std::size_t bytes, unsigned seed) {
+    std::string s;
+    s.reserve(bytes + 128);
+    static const char* const ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r", "\r\r\n", "\r\n\r"};
+    while (s.size() < bytes) {
+        seed = seed * 1103515245u + 12345u;
+        s.append((seed >> 16) % 150, static_cast<char>('a' + (seed >> 8) % 26));
+        s += ends[(seed >> 20) % 7];
+    }
+    return s;
+}
+
+// Every code the processor has for whole blocks must read alike.
+const struct {
+    read_code code;
+    const char* name;
+} read_codes[] = {{read_code::compress, "compress"},
+                  {read_code::masks_avx512, "AVX-512 masks"},
+                  {read_code::masks_avx2, "AVX2 masks"},
+                  {read_code::masks_sse2, "SSE2 masks"},
+                  {read_code::masks_plain, "plain masks"}};
+
+class large_file_loading_test : public file_loading_test {
+  protected:
+    void SetUp() override {
+        file_loading_test::SetUp();
+        ASSERT_EQ(allocate_pool_bytes(std::size_t{40} << 20), 0);
+        start_pool_text();
+    }
+    void TearDown() override {
+        use_read_code(read_code::widest);
+        file_loading_test::TearDown();
+    }
+    // Loads the bytes and checks text, line count and result against text mode.
+    void expect_loaded_as_text_mode(const std::string& bytes, const std::string& what) {
+        std::string path = dir_.file("in.txt");
+        write_file(path, bytes);
+        pool_pos start = state.text_end;
+        long lines = -1;
+        ASSERT_EQ(load_at_text_end(path.c_str(), &lines), 0) << what;
+        std::string expected = text_mode(bytes);
+        if (!expected.empty() && expected.back() != '\n') expected += '\n';
+        std::string text(start, state.load_end);
+        EXPECT_EQ(text.size(), expected.size()) << what;
+        EXPECT_TRUE(text == expected) << what;
+        EXPECT_EQ(lines, line_ends_in(expected)) << what;
+        state.text_end = state.load_end = state.pool_start;
+    }
+};
+
+TEST_F(large_file_loading_test, every_piece_and_block_boundary_reads_as_text_mode) {
+    const std::string base = mixed_text(std::size_t{700} << 10, 7);
+    for (const auto& code : read_codes) {
+        if (!use_read_code(code.code)) continue;
+        SCOPED_TRACE(code.name);
+        // CR LF split across two reads (every 256 KB) and across 64-byte blocks.
+        for (std::size_t shift : {0u, 1u, 2u, 63u, 64u, 65u}) {
+            std::string crlf_at_pieces;
+            while (crlf_at_pieces.size() < (std::size_t{600} << 10)) crlf_at_pieces += std::string(126, 'x') + "\r\n";
+            expect_loaded_as_text_mode(std::string(shift, 'y') + crlf_at_pieces,
+                                       "CR LF lines, shifted " + std::to_string(shift));
+            expect_loaded_as_text_mode(base.substr(shift), "mixed, from " + std::to_string(shift));
+        }
+        // A 0x1A in the middle: at a block's first and last byte, right after a
+        // CR, in the second read, past the last full block.
+        for (std::size_t at : {std::size_t{64}, std::size_t{127}, std::size_t{300000}, base.size() - 3}) {
+            std::string bytes = base;
+            bytes[at] = '\x1A';
+            expect_loaded_as_text_mode(bytes, "0x1A at " + std::to_string(at));
+            bytes[at - 1] = '\r';
+            expect_loaded_as_text_mode(bytes, "CR 0x1A at " + std::to_string(at));
+        }
+        // The last line without a line end, or ended by a lone CR.
+        expect_loaded_as_text_mode(base + "tail", "no final LF");
+        expect_loaded_as_text_mode(base + "tail\r", "final lone CR");
+        expect_loaded_as_text_mode(std::string(262144 - 1, 'z') + "\r\n", "CR the last byte of the first read");
+    }
+}
+
+TEST_F(large_file_loading_test, a_file_of_many_megabytes_loads_whole_with_its_pages_faulted_in_ahead) {
+    // Large enough that helper threads fault in the pool's pages ahead of the reads.
+    std::string bytes = mixed_text(std::size_t{20} << 20, 11);
+    expect_loaded_as_text_mode(bytes, "20 MB");
+}
+
+TEST_F(large_file_loading_test, a_cut_keeps_exactly_the_text_up_to_the_limit) {
+    const std::string base = mixed_text(std::size_t{600} << 10, 3);
+    const std::string whole = text_mode(base);
+    // Pools that end in the middle of the text: at a CR LF pair, after it,
+    // in the middle of a block, in the second read.
+    std::size_t crlf = whole.find('\n', 300000);
+    for (const auto& code : read_codes) {
+        if (!use_read_code(code.code)) continue;
+        SCOPED_TRACE(code.name);
+        for (std::size_t room :
+             {std::size_t{1}, std::size_t{64}, std::size_t{200001}, crlf, crlf + 1, whole.size() - 1, whole.size()}) {
+            ASSERT_EQ(allocate_pool_bytes(1 + room + load_reserve), 0);  // the sentinel, the text, the reserve
+            start_pool_text();
+            std::string path = dir_.file("cut.txt");
+            write_file(path, base);
+            keys_.key(bios(0x1C0D));
+            long lines = -1;
+            EXPECT_EQ(load_at_text_end(path.c_str(), &lines), 1) << room;
+            std::string expected = whole.substr(0, room);
+            if (expected.back() != '\n') expected += '\n';
+            std::string text(state.pool_start, state.load_end);
+            EXPECT_TRUE(text == expected) << room;
+            EXPECT_EQ(lines, line_ends_in(expected)) << room;
+        }
+    }
+}
+
 TEST_F(file_loading_test, two_files_follow_each_other) {
     std::string first, second;
     ASSERT_EQ(load("a\r\n", first), 0);
     *state.load_end = eof_mark;
     state.text_end = state.load_end + 1;
     ASSERT_EQ(load("b\n", second), 0);
-    EXPECT_EQ(std::string(state.pool_start, state.load_end), "a\n\x1A" "b\n");
+    EXPECT_EQ(std::string(state.pool_start, state.load_end),
+              "a\n\x1A"
+              "b\n");
 }
 
 class small_pool_loading_test : public file_loading_test {
-protected:
+  protected:
     void SetUp() override {
         file_loading_test::SetUp();
         ASSERT_EQ(allocate_pool_bytes(8192), 0);

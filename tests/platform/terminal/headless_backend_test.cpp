@@ -83,6 +83,42 @@ TEST_F(Headless, TheRunEndsWhenTheScriptIsUsedUpAndAKeyIsWanted) {
     EXPECT_THROW(plat::read_keystroke(), plat::script_used_up);
 }
 
+// The screen a program shows between two keys of one burst.
+void draw_key(const plat::keystroke& k, int at) {
+    plat::screen().cells[0][at % plat::screen_cols].ch = static_cast<std::uint8_t>(k.code & 0xFF);
+    ++plat::screen().generation;
+}
+
+TEST_F(Headless, ABurstOfKeysIsShownOnceWhenTheProgramWaitsAgain) {
+    hb.type("abcdefgh").wait(200).type("ij");
+    int at = 0;
+    int frames_after[10];
+    for (int& f : frames_after) {
+        draw_key(plat::read_keystroke(), at++);
+        f = hb.frames();
+    }
+    // Keys that were already there when the program asked were taken without
+    // a frame; the frame before the pause went out, then none until the next wait.
+    EXPECT_EQ(frames_after[7], frames_after[0]);
+    EXPECT_EQ(frames_after[8], frames_after[7] + 1);
+    EXPECT_EQ(frames_after[9], frames_after[8]);
+    EXPECT_FALSE(plat::kbhit());
+    EXPECT_EQ(hb.frames(), frames_after[9] + 1);
+}
+
+TEST_F(Headless, ALongBurstStillShowsAFrameAboutThirtyTimesASecond) {
+    // Work of 1 ms a key on the virtual clock: 1000 keys are one second.
+    hb.type(std::string(1000, 'x'));
+    int before = hb.frames();
+    for (int i = 0; i < 1000; ++i) {
+        draw_key(plat::read_keystroke(), i);
+        hb.sleep_ms(1);
+    }
+    int shown = hb.frames() - before;
+    EXPECT_GE(shown, 25);
+    EXPECT_LE(shown, 35);
+}
+
 TEST_F(Headless, MouseReportsChangeTheMouseStatusOneAtATime) {
     hb.mouse(1, 2, 68).wait(400).mouse(0, 2, 68);
     auto first = plat::mouse_read();

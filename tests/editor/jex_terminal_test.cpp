@@ -1,0 +1,47 @@
+// The built jex in a pseudo-terminal: what reaches the terminal for a burst
+// of keys, as a user on a slow link or with auto-repeat meets it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bench/pty_session.h"
+#include "support/temp_dir.h"
+
+namespace jex_test {
+namespace {
+
+using testing_support::temp_dir;
+
+const std::string frame_end = "\x1b[?2026l";
+const std::string key_pgdn = "\x1b[6~";
+
+TEST(jex_in_a_terminal, a_burst_of_keys_is_drawn_once_not_key_by_key) {
+    const std::string jex = testing_support::binary_dir() + "/editor/jex";
+    if (!testing_support::file_exists(jex)) GTEST_SKIP() << "jex is not built";
+    temp_dir dir;
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "line " + std::to_string(i) + " of the text to page through\r\n";
+    testing_support::write_file(dir.file("big.txt"), text);
+
+    pty_session s({jex, "big.txt"}, dir.path());
+    ASSERT_TRUE(s.wait_for("mem=", 30));
+    ASSERT_TRUE(s.wait_until_quiet(0.2, 30));
+    // One PgDn: one frame, the new page.
+    std::size_t before = s.output_bytes();
+    s.send(key_pgdn);
+    ASSERT_TRUE(s.wait_for(frame_end, 30));
+    ASSERT_TRUE(s.wait_until_quiet(0.2, 30));
+    const std::size_t one_key = s.output_bytes() - before;
+    ASSERT_GT(one_key, 500u);
+    // 300 PgDn arriving at once: the pages in between are never sent.
+    before = s.output_bytes();
+    std::string burst;
+    for (int i = 0; i < 300; ++i) burst += key_pgdn;
+    s.send(burst);
+    ASSERT_TRUE(s.wait_until_quiet(0.3, 30));
+    EXPECT_LT(s.output_bytes() - before, 10 * one_key);
+    s.kill_now();
+}
+
+}  // namespace
+}  // namespace jex_test
