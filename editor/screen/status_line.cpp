@@ -59,13 +59,15 @@ void show_indent_mode() { status_text(modes.indent_mode ? "Indent" : "      ", 2
 void show_search_case() { status_text(state.search_case == ignore_case ? "Ignore" : "Match ", 32); }
 
 void show_left_margin() {
+    // Up to three digits (the margin is left of the right margin, at most 256).
     status_char(0xB5, 40);
-    status_number(modes.left_margin + 1, 41, 2);
+    status_number(modes.left_margin + 1, 41, 3);
 }
 
 void show_right_margin() {
-    // Four blanks, then the margin ending at column 47 and its symbol on 48.
-    plat::fill_cells(state.status_row, 43, 4, ' ', state.status_colour);
+    // Blanks, then the margin ending at column 47 and its symbol on 48. Column
+    // 43 is left alone: a left margin of three digits ends there.
+    plat::fill_cells(state.status_row, 44, 3, ' ', state.status_colour);
     char digits[16];
     int n = std::snprintf(digits, sizeof digits, "%d", modes.right_margin + 1);
     status_text(digits, 48 - n);

@@ -24,9 +24,21 @@
 
 namespace jex {
 
-pool_pos search_once(replace_job& job) { return job.backward ? search_backward(&job.v) : search_forward(&job.v); }
+bool match_at_cursor(pool_pos at, pool_count line_len) {
+    return line_len >= state.pattern_length && pattern_matches_at(reinterpret_cast<const unsigned char*>(at));
+}
+
+pool_pos search_once(replace_job& job) {
+    if (job.deleted_at_cursor) {
+        job.deleted_at_cursor = false;
+        pool_pos at = job.v.line + job.v.text_col;
+        if (match_at_cursor(at, line_length(job.v.line) - job.v.text_col)) return at;
+    }
+    return job.backward ? search_backward(&job.v) : search_forward(&job.v);
+}
 
 bool back_at_first(const replace_job& job, pool_pos pos) {
+    if (job.r == 0 && job.first_replaced) return false;
     if (pos == job.first) return true;
     return job.backward && pos > job.first && pos < job.first + job.r;
 }
@@ -49,6 +61,8 @@ void record_replacement(replace_job& job, pool_pos pos) {
     fix_window_positions(&job.v, job.delta);
     state.text_end += job.delta;
     job.changed = 1;
+    if (pos == job.first) job.first_replaced = true;
+    if (!job.backward && job.r == 0) job.deleted_at_cursor = true;
     if (pos < job.first) job.first += job.delta;
 }
 

@@ -15,14 +15,21 @@ struct replace_job {
     pool_count r = 0;               // length of the replacement
     pool_count delta = 0;           // r - pattern_length
     pool_pos first = nullptr;       // the first occurrence found
+    bool first_replaced = false;    // and it was replaced
+    bool deleted_at_cursor = false; // forward: the last match went, the text after it is at the cursor
     int done = 0;
     int changed = 0;
 };
 
-// The search in the job's direction from the working cursor.
+// The search in the job's direction from the working cursor. Forward, after
+// a match was replaced by nothing, a match beginning at the cursor comes
+// first: the search itself starts one column after the cursor.
 pool_pos search_once(replace_job& job);
+// Whether a match begins at `at`, where a line has line_len bytes left.
+bool match_at_cursor(pool_pos at, pool_count line_len);
 // Whether the search result pos ends the replace: the first occurrence
-// again, or (backward) one inside the text that replaced it.
+// again, or (backward) one inside the text that replaced it. When the first
+// occurrence was replaced by nothing, nothing is left to come back to.
 bool back_at_first(const replace_job& job, pool_pos pos);
 // Why the match on a line of line_len bytes may not be replaced: the pool
 // has no room for it or the line would grow too long. nullptr when it may.

@@ -27,6 +27,12 @@ pool_pos next_match(replace_job& job, text_gap& g) {
     // The cursor line runs from v->line to the gap and on in the upper part.
     const pool_count len = (g.low_end - v->line) + line_length(g.high_start);
     if (!job.backward) {
+        if (job.deleted_at_cursor) {
+            job.deleted_at_cursor = false;
+            pool_pos at = v->line + v->text_col;
+            move_gap_to(g, at);
+            if (match_at_cursor(g.high_start, line_length(g.high_start))) return at;
+        }
         move_gap_to(g, forward_pass_start(v->line, len, v->text_col));
         pool_pos mark = gap_byte_at(g, f->file_end - 1);
         pool_pos found = scan_forward(g.high_start, mark - g.high_start);

@@ -189,6 +189,20 @@ TEST_F(settings_test, a_shorter_margin_leaves_no_old_digit_on_the_status_line) {
     EXPECT_EQ(cells(state.status_row, 51, 5), "\x14=2  ");
 }
 
+TEST_F(settings_test, a_left_margin_of_three_digits_keeps_its_field_whole) {
+    open_text("text\n");
+    draw_status_line();
+    auto margin = [&](const char* key, const char* typed) {
+        keys_.keys(key).type(typed).keys("Enter");
+        main_loop_turn();
+        return cells(state.status_row, 40, 9);
+    };
+    margin("Ctrl-F7", "250");
+    EXPECT_EQ(margin("Ctrl-F6", "200"), "\xB5" "200 250\xC6");
+    EXPECT_EQ(margin("Ctrl-F7", "240"), "\xB5" "200 240\xC6") << "the right margin leaves the left one alone";
+    EXPECT_EQ(margin("Ctrl-F6", "5"), "\xB5" "5   240\xC6") << "no digit of the longer margin is left";
+}
+
 TEST_F(settings_test, the_help_screen_names_the_keys_of_find_the_switches_and_the_settings) {
     std::string help;
     for (int r = 0; r < help_rows; ++r) help += std::string(help_row_text(r), 80) + "\n";

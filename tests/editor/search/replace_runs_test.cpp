@@ -87,7 +87,7 @@ const run_case cases[] = {
     {"forward_replacement_ends_with_the_pattern_start", [] { return one_window("abbabb\nab\n", 1, 0); }, "ab", "xa",
      false, "c Space"},
     {"forward_comes_back_to_the_first", [] { return one_window("xa\n", 1, 0); }, "a", "ab", false, ""},
-    {"forward_deleting", [] { return one_window("abcabc x abc\n\nabc\n", 2, 0); }, "abc", "", false, "c c Space"},
+    {"forward_deleting", [] { return one_window("abcabc x abc\n\nabc\n", 2, 0); }, "abc", "", false, "c Space"},
     {"forward_case_folded", [] { return one_window("ab AB aB Ab\nAB\n", 1, 4); }, "Ab", "x", false, "c Space"},
     {"forward_through_a_long_file_scrolling", [] { return one_window(numbered_lines(300), 40, 3, 8); }, "line 1", "L1",
      false, "c Space"},

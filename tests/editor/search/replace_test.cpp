@@ -127,6 +127,38 @@ TEST_F(replace_test, backward_replaces_towards_the_start_then_wraps) {
     EXPECT_TRUE(records_consistent());
 }
 
+TEST_F(replace_test, deleting_forward_removes_occurrences_next_to_each_other_too) {
+    struct deletion_case {
+        const char* text;
+        int col;
+        const char* pattern;
+        const char* option_and_answers;
+        const char* left;
+        const char* warning;
+    };
+    const deletion_case cases[] = {
+        {"xaa\n", 0, "a", "n Space", "x\n", "[Warning: string not found: press a key]"},
+        {"aaa\n", 0, "a", "n c Space", "\n", "[Warning: string not found: press a key]"},
+        {",,a,,\nb,,\n", 0, ",", "n c Space", "a\nb\n", "[Warning: string not found: press a key]"},
+        {"abab ab\n", 5, "ab", "n c Space", " \n", "[Warning: string not found: press a key]"},
+        {"xaa\n", 0, "a", "p r r Space", "x\n", "[Warning: string not found: press a key]"},
+        {"xaaa\n", 0, "a", "p s r s", "xaa\n", ""},
+    };
+    for (const deletion_case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.text << " from column " << c.col << ": " << c.option_and_answers);
+        TearDown();
+        SetUp();
+        keys.screens.clear();
+        window_info* w = open_text(c.text);
+        place_cursor(w, 1, 1, c.col);
+        replace("Shift-F7", c.pattern, "", c.option_and_answers);
+        EXPECT_EQ(file_text(w->file), c.left);
+        EXPECT_EQ(asked("Warning"), c.warning);
+        EXPECT_TRUE(keys.script_done()) << "every answer was asked for";
+        EXPECT_TRUE(records_consistent());
+    }
+}
+
 TEST_F(replace_test, a_line_that_would_grow_too_long_stops_the_replace) {
     window_info* w = open_text(std::string(250, 'x') + "a a\na\n");
     replace("Shift-F7", "a", "aaa", "n", "Space");
