@@ -1,5 +1,6 @@
 # Two commands do all the set-up on a fresh machine:
-#   make run    builds everything and runs FENK on the bundled sample listing
+#   make run    builds FENK (and jex, which it opens results in) and runs FENK on
+#               the bundled sample listing
 #   make test   builds everything and runs every test
 BUILD ?= build
 ASAN_BUILD ?= build-asan
@@ -21,7 +22,8 @@ all: configure
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENK_WERROR=$(WERROR) >/dev/null
 
-run: all
+run: configure
+	cmake --build $(BUILD) -j$(JOBS) --target fenk jex help_text
 	mkdir -p $(BUILD)/run
 	cd $(BUILD)/run && ../formatter/fenk ../../data/sample.cd
 	@echo "The converted list is $(BUILD)/run/sample.FNK"
