@@ -140,6 +140,7 @@ void end_on_signal(int signal_number) {
     // Nothing ends the program before every save file is complete.
     plat::termination_signals_held hold;
     std::vector<rescued_file> rescued = save_unsaved_files();
+    plat::ignore_termination_signals();
     exit_editor();
     restore_break_handling();
     if (!plat::current_backend().headless()) {

@@ -59,6 +59,10 @@ termination_signals_held::termination_signals_held() {
     sigprocmask(SIG_BLOCK, &held, &before_);
 }
 
+void ignore_termination_signals() {
+    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE}) signal(sig, SIG_IGN);
+}
+
 termination_signals_held::~termination_signals_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
 
 void remove_on_signal(int slot, const char* path) {

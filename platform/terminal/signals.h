@@ -26,6 +26,11 @@ private:
     sigset_t before_;
 };
 
+// Once the rescue files are complete nothing more can be lost: further
+// termination signals (pending ones too) are dropped, so the program ends by
+// the first one, with that one's status.
+void ignore_termination_signals();
+
 // Files removed when a signal ends the program (async-signal-safe removal).
 // A slot holds one path; an empty or null path frees it.
 inline constexpr int removal_slots = 4;
