@@ -59,7 +59,10 @@ bool prepare(block_job& j) {
         j.S = true;
         const bool move = c == cmd::move_block;
         if (j.kind == box_block) {
-            if (move && j.DL == j.BL && j.DC >= j.B && j.DC <= j.E) return false;
+            // Onto itself: a column of the box on its first line, or a column
+            // inside the box (right of its first one) on one of its lines.
+            if (move && j.DL >= j.BL && j.DL <= j.EL && j.DC <= j.E && (j.DC > j.B || (j.DC == j.B && j.DL == j.BL)))
+                return false;
         } else {
             // On a stream of one line every column from B on is inside.
             bool inside = j.kind == line_block ? j.DL >= j.BL && j.DL <= j.EL
