@@ -159,6 +159,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"adebcdef\n"}, {stream, 1, 5, 1, 6}},
         op_case{"the_line_that_ends_the_copy_may_not_pass_255", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, 0, 3,
                 0, "Alt-C", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, "Error: line would be too long."},
+        // The block's line is padded to its end column before the copy goes
+        // in: 200 characters and 100 more.
+        op_case{"copy_onto_its_own_padded_line_may_not_pass_255", {"ab\n"}, {stream, 1, 100, 1, 199}, 0, 1, 0, "Alt-C",
+                {"ab\n"}, {stream, 1, 100, 1, 199}, "Error: line would be too long."},
+        // A move to the block's own first or last line joins what is left
+        // of that line with the text around the block's other end.
+        op_case{"move_before_it_on_its_first_line_may_not_pass_255",
+                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100}, 0, 1, 0, "Alt-M",
+                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100},
+                "Error: line would be too long."},
+        op_case{"move_after_it_on_its_last_line_may_not_pass_255", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, 0, 2, 98,
+                "Alt-M", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, "Error: line would be too long."},
+        op_case{"move_after_it_on_its_last_line", {"abcdef\nghijkl\n"}, {stream, 1, 4, 2, 1}, 0, 2, 4, "Alt-M",
+                {"abcdijef\nghkl\n"}},
         op_case{"overlay_refused", {"abc\n"}, {stream, 1, 0, 1, 1}, 0, 1, 0, "Alt-O", {"abc\n"}, {stream, 1, 0, 1, 1},
                 "can only overlay blocks"}));
 
