@@ -151,6 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"ab \ncd  \nxy  \ncd  \n"}},
         op_case{"copy_to_the_end_of_file_line_of_another_file", {"abc\ndef\n", "z\n"}, {stream, 1, 1, 2, 0}, 1, 2, 0,
                 "Alt-C", {"abc\ndef\n", "z\nbc\nd"}},
+        // The block's own lines are padded to its columns: its file changed too.
+        op_case{"kopy_to_another_file_pads_the_block_lines", {"ab\ncd\n", "z\n"}, {stream, 1, 3, 2, 3}, 1, 1, 0,
+                "Alt-K", {"ab \ncd  \n", "\ncd  z\n"}, {stream, 1, 3, 2, 3}},
         op_case{"kopy_before_it_on_an_earlier_line_shifts_the_marks", {"xx\nabcd\nefgh\n"}, {stream, 2, 1, 3, 1}, 0, 1, 1,
                 "Alt-K", {"xbcd\nefx\nabcd\nefgh\n"}, {stream, 3, 1, 4, 1}},
         op_case{"kopy_before_it_on_its_first_line_shifts_the_marks", {"abcd\nefgh\n"}, {stream, 1, 2, 2, 1}, 0, 1, 0,
@@ -256,6 +259,25 @@ TEST_F(block_windows, every_window_keeps_its_line_number_and_finds_its_line_agai
     EXPECT_EQ(below->line_number, 4) << "pulled back to the last line";
     EXPECT_EQ(below->cursor_row, 9);
     EXPECT_EQ(later->line_number, 3);
+    EXPECT_TRUE(records_consistent());
+    EXPECT_TRUE(all_windows_drawn_right());
+}
+
+// After a stream kopy to another file the windows on the block's file are
+// set again from their line numbers: one on the end-of-file line is put on
+// the last line, and it must show the lines now at its rows.
+TEST_F(block_windows, a_window_put_back_on_the_last_line_is_redrawn) {
+    file_info* a = add_file("abcd\nefgh\n", "a.txt");
+    window_info* v = add_window(a, 1, 10);
+    place_cursor(v, 3, 3, 0);
+    file_info* b = add_file("z\n", "b.txt");
+    window_info* w = add_window(b, 12, 22);
+    set_block(a, stream, 1, 1, 2, 1);
+    redraw_screen(w);
+    keys_.keys("Alt-K");
+    main_loop_turn();
+    EXPECT_EQ(file_text(b), "bcd\nefz\n");
+    EXPECT_EQ(v->line_number, 2);
     EXPECT_TRUE(records_consistent());
     EXPECT_TRUE(all_windows_drawn_right());
 }
