@@ -60,7 +60,10 @@ bool prepare(block_job& j) {
         j.S = true;
         const bool move = c == cmd::move_block;
         if (j.kind == box_block) {
-            if (move && j.DL == j.BL && j.DC >= j.B && j.DC <= j.E) return false;
+            // Onto itself: a column of the box on its first line, or a column
+            // inside the box (right of its first one) on one of its lines.
+            if (move && j.DL >= j.BL && j.DL <= j.EL && j.DC <= j.E && (j.DC > j.B || (j.DC == j.B && j.DL == j.BL)))
+                return false;
         } else {
             // On a stream of one line every column from B on is inside.
             bool inside = j.kind == line_block ? j.DL >= j.BL && j.DL <= j.EL
@@ -121,6 +124,14 @@ const char* refusal(const block_job& j) {
         pool_count t = std::max<pool_count>(last - j.E, 0);
         if (j.B + t > max) return too_long;
     }
+    if (c == cmd::move_block && j.S && j.BL != j.EL) {
+        // To its own first line before it: the block's last line keeps its
+        // head, then gets the first line's text from DC to B and its own tail.
+        if (j.DL == j.BL && j.DC < j.B && std::max<pool_count>(last, j.E + 1) + (j.B - j.DC) > max) return too_long;
+        // To its own last line after it: the first line's head, the last
+        // line's text from E + 1 to DC, then the first line's tail.
+        if (j.DL == j.EL && j.DC > j.E && std::max<pool_count>(first, j.B) + (j.DC - j.E - 1) > max) return too_long;
+    }
     if (is_insert(c)) {
         pool_count h = std::max<pool_count>(first - j.B, 0);
         if (j.DC + h > max) return too_long;
@@ -128,7 +139,9 @@ const char* refusal(const block_job& j) {
         // (or all of a one-line block) and then the rest of the destination
         // line after DC.
         pool_count dest = std::max<pool_count>(line_length(j.D), j.DC);
-        if (j.D == b->block_begin_pos) dest = std::max<pool_count>(dest, j.B);
+        // On the block's own line the line is first padded to the block's
+        // first column, and to its end column as well when that is the same line.
+        if (j.D == b->block_begin_pos) dest = std::max<pool_count>(dest, j.BL == j.EL ? j.E + 1 : j.B);
         pool_count ending = j.BL == j.EL ? dest + (j.E - j.B + 1) : (j.E + 1) + (dest - j.DC);
         if (ending > max) return too_long;
     }

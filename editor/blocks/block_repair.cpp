@@ -74,6 +74,7 @@ void fix_windows(const line_anchor* anchors, int anchor_count, const window_snap
             v->line = f->line_count > 0 ? walk_to_line(f, a, f->line_count) : f->text_start;
             if (d < v->cursor_row - v->top_row + 1) v->cursor_row -= static_cast<int>(d);
             v->line_number = f->line_count;
+            f->redraw = redraw_all;  // the window now shows other lines at its rows
         } else {
             v->line = walk_to_line(f, a, v->line_number);
         }

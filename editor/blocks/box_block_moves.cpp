@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
@@ -56,6 +57,33 @@ void append_line_end(file_info* f, const window_info* w) {
     fix_window_positions(w, 1);
 }
 
+// The segments and lengths of the block's lines from the destination's first
+// line on, taken before anything changes: when a box goes to its own lines
+// below its first one, those lines receive text before their own segment is
+// taken (an overlay may even write over it).
+struct held_segments {
+    long first = 0;                   // line number of the first held line; 0: none held
+    std::vector<char> text;           // W characters per line, padded with blanks
+    std::vector<pool_count> lengths;  // each line's length before the operation
+
+    bool holds(long i) const { return first != 0 && i >= first; }
+};
+
+held_segments hold_segments(const block_job& j) {
+    held_segments held;
+    const int c = j.command;
+    if (c == cmd::fill_block || c == cmd::delete_block || !j.S || j.DL <= j.BL || j.DL > j.EL) return held;
+    pool_pos p = j.block_file->block_begin_pos;
+    for (long i = j.BL; i < j.DL && p; ++i) p = next_line(p);
+    held.first = j.DL;
+    for (long i = j.DL; i <= j.EL && p; ++i, p = next_line(p)) {
+        const pool_count length = line_length(p);
+        for (pool_count k = j.B; k <= j.E; ++k) held.text.push_back(k < length ? p[k] : ' ');
+        held.lengths.push_back(length);
+    }
+    return held;
+}
+
 }  // namespace
 
 void box_block_operation(block_job& j) {
@@ -81,9 +109,12 @@ void box_block_operation(block_job& j) {
 
     char segment[2 * 256];
     if (fill) std::memset(segment, j.fill_char, static_cast<std::size_t>(W));
+    const held_segments held = hold_segments(j);
 
     for (long i = j.BL; i <= j.EL && P; ++i) {
-        const pool_count Ls = line_length(P);
+        const bool is_held = held.holds(i);
+        const std::size_t h = is_held ? static_cast<std::size_t>(i - held.first) : 0;
+        const pool_count Ls = is_held ? held.lengths[h] : line_length(P);
         src.line = P;
         dst.line = Q;
         if (fill) {
@@ -93,9 +124,10 @@ void box_block_operation(block_job& j) {
             store_line_buffer(P, &src, 0);
         } else if (Ls != 0 || remove_only || line_length(Q) != 0) {
             if (!remove_only) {
-                const bool received = j.S && !overlay && j.DC < j.B && j.DL > j.BL && j.DL <= j.EL && i >= j.DL;
-                const pool_count sb = j.B + (received ? W : 0);
-                for (pool_count k = 0; k < W; ++k) segment[k] = sb + k < Ls ? P[sb + k] : ' ';
+                if (is_held)
+                    std::memcpy(segment, held.text.data() + h * static_cast<std::size_t>(W), static_cast<std::size_t>(W));
+                else
+                    for (pool_count k = 0; k < W; ++k) segment[k] = j.B + k < Ls ? P[j.B + k] : ' ';
                 load_line_buffer(Q, row);
                 const pool_count old = buffer_bytes();
                 buffer_pad(j.DC);
@@ -108,7 +140,9 @@ void box_block_operation(block_job& j) {
                 if (!j.A) P += grew;
             }
             if ((remove_only || move) && Ls >= j.B + 1) {
-                const bool received = j.S && move && j.DC < j.B && j.DL >= j.BL && j.DL <= j.EL && i >= j.DL;
+                // A line of the box that got its segment at or before the
+                // box's columns has its own segment W columns further right.
+                const bool received = j.S && move && j.DC <= j.B && j.DL >= j.BL && j.DL <= j.EL && i >= j.DL;
                 const pool_count sb = j.B + (received ? W : 0);
                 pool_count n = Ls <= j.E + 1 ? Ls - j.B : W;
                 n = std::min(n, std::max<pool_count>(line_length(P) - sb, 0));

@@ -152,6 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"ab \ncd  \nxy  \ncd  \n"}},
         op_case{"copy_to_the_end_of_file_line_of_another_file", {"abc\ndef\n", "z\n"}, {stream, 1, 1, 2, 0}, 1, 2, 0,
                 "Alt-C", {"abc\ndef\n", "z\nbc\nd"}},
+        // The block's own lines are padded to its columns: its file changed too.
+        op_case{"kopy_to_another_file_pads_the_block_lines", {"ab\ncd\n", "z\n"}, {stream, 1, 3, 2, 3}, 1, 1, 0,
+                "Alt-K", {"ab \ncd  \n", "\ncd  z\n"}, {stream, 1, 3, 2, 3}},
         op_case{"kopy_before_it_on_an_earlier_line_shifts_the_marks", {"xx\nabcd\nefgh\n"}, {stream, 2, 1, 3, 1}, 0, 1, 1,
                 "Alt-K", {"xbcd\nefx\nabcd\nefgh\n"}, {stream, 3, 1, 4, 1}},
         op_case{"kopy_before_it_on_its_first_line_shifts_the_marks", {"abcd\nefgh\n"}, {stream, 1, 2, 2, 1}, 0, 1, 0,
@@ -160,6 +163,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"adebcdef\n"}, {stream, 1, 5, 1, 6}},
         op_case{"the_line_that_ends_the_copy_may_not_pass_255", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, 0, 3,
                 0, "Alt-C", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, "Error: line would be too long."},
+        // The block's line is padded to its end column before the copy goes
+        // in: 200 characters and 100 more.
+        op_case{"copy_onto_its_own_padded_line_may_not_pass_255", {"ab\n"}, {stream, 1, 100, 1, 199}, 0, 1, 0, "Alt-C",
+                {"ab\n"}, {stream, 1, 100, 1, 199}, "Error: line would be too long."},
+        // A move to the block's own first or last line joins what is left
+        // of that line with the text around the block's other end.
+        op_case{"move_before_it_on_its_first_line_may_not_pass_255",
+                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100}, 0, 1, 0, "Alt-M",
+                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100},
+                "Error: line would be too long."},
+        op_case{"move_after_it_on_its_last_line_may_not_pass_255", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, 0, 2, 98,
+                "Alt-M", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, "Error: line would be too long."},
+        op_case{"move_after_it_on_its_last_line", {"abcdef\nghijkl\n"}, {stream, 1, 4, 2, 1}, 0, 2, 4, "Alt-M",
+                {"abcdijef\nghkl\n"}},
         op_case{"overlay_refused", {"abc\n"}, {stream, 1, 0, 1, 1}, 0, 1, 0, "Alt-O", {"abc\n"}, {stream, 1, 0, 1, 1},
                 "can only overlay blocks"}));
 
@@ -181,6 +198,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"deabcf\njkghil\n\n"}},
         op_case{"move_down_across_itself", {"abcd\nefgh\nijkl\n"}, {box, 1, 2, 2, 3}, 0, 2, 0, "Alt-M",
                 {"ab\ncdef\nghijkl\n\n"}},
+        // Destinations on the box's own lines below its first: every line
+        // gives the segment it held before the operation began.
+        op_case{"move_down_one_line_in_the_same_columns", {"ab11cd\nab22cd\nab33cd\nab44cd\n"}, {box, 1, 2, 3, 3}, 0, 2,
+                2, "Alt-M", {"abcd\nab11cd\nab22cd\nab3344cd\n\n"}},
+        op_case{"kopy_down_one_line_in_the_same_columns", {"ab11cd\nab22cd\nab33cd\n"}, {box, 1, 2, 3, 3}, 0, 2, 2,
+                "Alt-K", {"ab11cd\nab1122cd\nab2233cd\n  33\n\n"}, {box, 1, 2, 3, 3}},
+        op_case{"copy_down_into_the_middle_of_the_box", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}, 0, 2, 3, "Alt-C",
+                {"ab12cd\nab3124cd\n   34\n\n"}},
+        op_case{"overlay_down_one_line_over_itself", {"ab11cd\nab22cd\nab33cd\nab44cd\n"}, {box, 1, 2, 3, 3}, 0, 2, 2,
+                "Alt-O", {"ab11cd\nab11cd\nab22cd\nab33cd\n\n"}, {box, 1, 2, 3, 3}},
+        op_case{"overlay_down_and_left_over_itself", {"a11b\na22b\na33b\n"}, {box, 1, 1, 2, 2}, 0, 2, 0, "Alt-O",
+                {"a11b\n112b\n223b\n\n"}, {box, 1, 1, 2, 2}},
+        op_case{"move_down_into_the_middle_of_itself_does_nothing", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}, 0, 2, 3,
+                "Alt-M", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}},
+        op_case{"move_down_and_right_leaves_short_lines_their_padding", {"ab\nc\n"}, {box, 1, 0, 2, 1}, 0, 2, 5,
+                "Alt-M", {"\n    ab\n     c \n\n"}},
         op_case{"overlay_pads_and_lengthens", {"XYZ\nab\n"}, {box, 1, 0, 1, 2}, 0, 2, 4, "Alt-O", {"XYZ\nab  XYZ\n\n"},
                 {box, 1, 0, 1, 2}},
         op_case{"group_delete_of_a_box", {"abcdef\nab\nabcdef\n"}, {box, 1, 1, 3, 3}, 0, 1, 0, "Alt-G",
@@ -227,6 +260,25 @@ TEST_F(block_windows, every_window_keeps_its_line_number_and_finds_its_line_agai
     EXPECT_EQ(below->line_number, 4) << "pulled back to the last line";
     EXPECT_EQ(below->cursor_row, 9);
     EXPECT_EQ(later->line_number, 3);
+    EXPECT_TRUE(records_consistent());
+    EXPECT_TRUE(all_windows_drawn_right());
+}
+
+// After a stream kopy to another file the windows on the block's file are
+// set again from their line numbers: one on the end-of-file line is put on
+// the last line, and it must show the lines now at its rows.
+TEST_F(block_windows, a_window_put_back_on_the_last_line_is_redrawn) {
+    file_info* a = add_file("abcd\nefgh\n", "a.txt");
+    window_info* v = add_window(a, 1, 10);
+    place_cursor(v, 3, 3, 0);
+    file_info* b = add_file("z\n", "b.txt");
+    window_info* w = add_window(b, 12, 22);
+    set_block(a, stream, 1, 1, 2, 1);
+    redraw_screen(w);
+    keys_.keys("Alt-K");
+    main_loop_turn();
+    EXPECT_EQ(file_text(b), "bcd\nefz\n");
+    EXPECT_EQ(v->line_number, 2);
     EXPECT_TRUE(records_consistent());
     EXPECT_TRUE(all_windows_drawn_right());
 }
