@@ -67,7 +67,10 @@ for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
     kill -HUP "$pid" 2>/dev/null || break
     sleep 0.005
 done
-wait_for "[exit 143]" 20
+# The program ends by one of the signals of the burst (SIGTERM or SIGHUP),
+# and only after the rescue is complete.
+wait_for "[exit 1" 20
+screen | grep -qE '^\[exit (143|129)\]$' || fail "the burst did not end jex by its signals"
 expected=$(($(wc -c < "$work/large.txt") + 400000 + 1))
 [ "$(wc -c < "$work/large.txt.save")" -eq "$expected" ] ||
     fail "large.txt.save has $(wc -c < "$work/large.txt.save") bytes, not $expected"
