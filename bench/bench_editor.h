@@ -19,13 +19,27 @@ inline void start_bench_editor(std::size_t bytes) {
     jex::start_pool_text();
 }
 
-// f, whose text ends at text_end, becomes the only file, with one window on
-// rows 1 to 22, its cursor row 12; the caller puts the cursor on a line.
-inline jex::window_info* show_only_file(jex::file_info* f) {
+// A file record named "bench.txt" whose text starts at text_end.
+inline jex::file_info* new_bench_file() {
+    auto* f = new jex::file_info{};
+    f->name = "bench.txt";
+    f->text_start = jex::state.text_end;
+    return f;
+}
+
+// f, whose text ends at text_end, becomes the only file.
+inline void make_only_file(jex::file_info* f) {
     using jex::state;
     state.load_end = f->file_end = state.text_end;
     state.file_list = state.current_file = f;
     state.file_count = 1;
+}
+
+// f, whose text ends at text_end, becomes the only file, with one window on
+// rows 1 to 22, its cursor row 12; the caller puts the cursor on a line.
+inline jex::window_info* show_only_file(jex::file_info* f) {
+    using jex::state;
+    make_only_file(f);
     auto* w = new jex::window_info{};
     w->file = f;
     w->top_row = 1;

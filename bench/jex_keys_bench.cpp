@@ -23,10 +23,6 @@ const std::string frame_end = "\x1b[?2026l";
 const std::string key_pgdn = "\x1b[6~";
 const std::string key_f2 = "\x1bOQ";
 
-double seconds_between(clock_type::time_point a, clock_type::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
 pty_session* current = nullptr;
 
 [[noreturn]] void give_up(const char* what) {
