@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "editor/screen/console.h"
@@ -24,6 +25,20 @@ inline jex::file_info* new_bench_file() {
     auto* f = new jex::file_info{};
     f->name = "bench.txt";
     f->text_start = jex::state.text_end;
+    return f;
+}
+
+// The text just loaded at text_end, up to load_end, becomes the only file,
+// named `name`, its end of file mark put behind it.
+inline jex::file_info* take_loaded_file(const std::string& name) {
+    using jex::state;
+    auto* f = new jex::file_info{};
+    f->name = name;
+    f->text_start = state.text_end;
+    *state.load_end = jex::eof_mark;
+    state.text_end = f->file_end = state.load_end + 1;
+    state.file_list = state.current_file = f;
+    state.file_count = 1;
     return f;
 }
 

@@ -27,6 +27,23 @@ inline double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// The arguments [directory] [size in MB] [rounds] of the benchmarks that
+// take them: TMPDIR or /tmp, 200 MB and 5 rounds by default.
+struct dir_size_rounds {
+    std::string dir;
+    std::size_t mb;
+    int rounds;
+};
+
+inline dir_size_rounds read_dir_size_rounds(int argc, char** argv) {
+    dir_size_rounds a;
+    a.dir = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    a.mb = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
+    a.rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (a.rounds < 1) a.rounds = 1;
+    return a;
+}
+
 // Lines of 0 to 109 characters of prose with CR LF ends, the same file for
 // the same size on every run.
 inline void make_text_file(const std::string& path, std::size_t bytes) {
