@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "editor/editor_state.h"
 #include "editor/screen/console.h"
@@ -19,13 +20,41 @@ inline void start_bench_editor(std::size_t bytes) {
     jex::start_pool_text();
 }
 
-// f, whose text ends at text_end, becomes the only file, with one window on
-// rows 1 to 22, its cursor row 12; the caller puts the cursor on a line.
-inline jex::window_info* show_only_file(jex::file_info* f) {
+// A file record named "bench.txt" whose text starts at text_end.
+inline jex::file_info* new_bench_file() {
+    auto* f = new jex::file_info{};
+    f->name = "bench.txt";
+    f->text_start = jex::state.text_end;
+    return f;
+}
+
+// The text just loaded at text_end, up to load_end, becomes the only file,
+// named `name`, its end of file mark put behind it.
+inline jex::file_info* take_loaded_file(const std::string& name) {
+    using jex::state;
+    auto* f = new jex::file_info{};
+    f->name = name;
+    f->text_start = state.text_end;
+    *state.load_end = jex::eof_mark;
+    state.text_end = f->file_end = state.load_end + 1;
+    state.file_list = state.current_file = f;
+    state.file_count = 1;
+    return f;
+}
+
+// f, whose text ends at text_end, becomes the only file.
+inline void make_only_file(jex::file_info* f) {
     using jex::state;
     state.load_end = f->file_end = state.text_end;
     state.file_list = state.current_file = f;
     state.file_count = 1;
+}
+
+// f, whose text ends at text_end, becomes the only file, with one window on
+// rows 1 to 22, its cursor row 12; the caller puts the cursor on a line.
+inline jex::window_info* show_only_file(jex::file_info* f) {
+    using jex::state;
+    make_only_file(f);
     auto* w = new jex::window_info{};
     w->file = f;
     w->top_row = 1;

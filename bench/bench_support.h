@@ -16,13 +16,32 @@ extern char** environ;
 
 using clock_type = std::chrono::steady_clock;
 
-inline double seconds_since(clock_type::time_point start) {
-    return std::chrono::duration<double>(clock_type::now() - start).count();
+inline double seconds_between(clock_type::time_point a, clock_type::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
 }
+
+inline double seconds_since(clock_type::time_point start) { return seconds_between(start, clock_type::now()); }
 
 inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+// The arguments [directory] [size in MB] [rounds] of the benchmarks that
+// take them: TMPDIR or /tmp, 200 MB and 5 rounds by default.
+struct dir_size_rounds {
+    std::string dir;
+    std::size_t mb;
+    int rounds;
+};
+
+inline dir_size_rounds read_dir_size_rounds(int argc, char** argv) {
+    dir_size_rounds a;
+    a.dir = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    a.mb = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
+    a.rounds = argc > 3 ? std::atoi(argv[3]) : 5;
+    if (a.rounds < 1) a.rounds = 1;
+    return a;
 }
 
 // Lines of 0 to 109 characters of prose with CR LF ends, the same file for
@@ -50,8 +69,10 @@ inline void make_text_file(const std::string& path, std::size_t bytes) {
 
 // Runs the program argv[0] names (looked up on PATH) with that argument
 // vector, no shell between, its standard input from `in` (inherited when
-// empty) and its standard output to `out`; the seconds it took.
-inline double time_program(std::vector<const char*> argv, const std::string& in, const std::string& out) {
+// empty) and its standard output to `out`; the seconds it took. Its wait
+// status goes to `status` where one is given.
+inline double time_program(std::vector<const char*> argv, const std::string& in, const std::string& out,
+                           int* status = nullptr) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!in.empty()) posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
@@ -63,9 +84,17 @@ inline double time_program(std::vector<const char*> argv, const std::string& in,
         std::perror(argv[0]);
         std::exit(1);
     }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    int ended = 0;
+    waitpid(pid, &ended, 0);
     double t = seconds_since(start);
     posix_spawn_file_actions_destroy(&actions);
+    if (status) *status = ended;
     return t;
+}
+
+// time_program for an argument vector of strings, its output thrown away.
+inline double time_program(const std::vector<std::string>& args, int* status = nullptr) {
+    std::vector<const char*> argv;
+    for (const auto& a : args) argv.push_back(a.c_str());
+    return time_program(argv, "", "/dev/null", status);
 }

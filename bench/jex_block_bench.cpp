@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/blocks/block_operation.h"
 #include "editor/command_numbers.h"
@@ -44,18 +45,10 @@ window_info* add_window_at(file_info* f, long line, int top, int bottom) {
 
 // A fresh pool holding one file of `lines` lines of `width` characters.
 file_info* make_file(std::size_t pool_bytes, long lines, int width) {
-    reset_editor_state();
-    init_screen();
-    if (allocate_pool_bytes(pool_bytes) != 0) {
-        std::fprintf(stderr, "no pool\n");
-        std::exit(1);
-    }
-    start_pool_text();
+    start_bench_editor(pool_bytes);
     // Every page of the pool is touched once, so no run pays first-touch faults.
     std::memset(state.text_end, 0, static_cast<std::size_t>(state.pool_end - state.text_end));
-    auto* f = new file_info{};
-    f->name = "bench.txt";
-    f->text_start = state.text_end;
+    file_info* f = new_bench_file();
     char* p = state.text_end;
     for (long i = 0; i < lines; ++i) {
         for (int k = 0; k < width; ++k) p[k] = static_cast<char>('a' + (i + k) % 26);
@@ -64,9 +57,8 @@ file_info* make_file(std::size_t pool_bytes, long lines, int width) {
     }
     *p++ = eof_mark;
     f->line_count = lines;
-    state.text_end = state.load_end = f->file_end = p;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
+    state.text_end = p;
+    make_only_file(f);
     return f;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/screen/console.h"
 #include "editor/editor_state.h"
@@ -91,13 +92,7 @@ round_times measure(const std::string& source, const std::string& dir) {
         std::fprintf(stderr, "load failed: %d\n", result);
         std::exit(1);
     }
-    auto* f = new file_info{};
-    f->name = source;
-    f->text_start = state.text_end;
-    *state.load_end = eof_mark;
-    state.text_end = f->file_end = state.load_end + 1;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
+    file_info* f = take_loaded_file(source);
     t.rss_loaded = status_kb("VmRSS:");
     t.text_bytes = state.text_end - state.pool_start;
 
@@ -161,10 +156,7 @@ round_times measure(const std::string& source, const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::size_t mb = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
-    int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
-    if (rounds < 1) rounds = 1;
+    const auto [dir, mb, rounds] = read_dir_size_rounds(argc, argv);
     std::string source = dir + "/jex_bench_source.txt";
 
     make_text_file(source, mb << 20);

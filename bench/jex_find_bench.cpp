@@ -8,7 +8,6 @@
 //    Continue answered once at the wrap question: jex in-process, and jex
 //    against vim's `:%s/needle/pin-cushion/g` in a pseudo-terminal.
 // Usage: jex_find_bench [--jex PATH] [--size MB] [--replace-size MB] [--runs N] [--pattern TEXT] [directory]
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,11 +17,9 @@
 #include <vector>
 
 #include "bench/bench_support.h"
-#include "bench/pty_run.h"
+#include "bench/pty_session.h"
 #include "bench/timing_backend.h"
 #include "editor/editor_state.h"
-#include "editor/jex_program.h"
-#include "platform/terminal/backend.h"
 
 namespace {
 
@@ -59,23 +56,7 @@ void make_needle_file(const std::string& path, std::size_t bytes, long count) {
 }
 
 // Seconds a program takes to run to its end, its output discarded.
-double run_seconds(const std::vector<std::string>& args) {
-    std::fflush(nullptr);
-    auto start = clock_type::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::FILE* null = std::freopen("/dev/null", "w", stdout);
-        (void)null;
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return seconds_since(start);
-}
+double run_seconds(const std::vector<std::string>& args) { return time_program(args); }
 
 // Runs jex in-process on `file` with the keys; returns the times at which
 // each key was handed to it.
@@ -83,12 +64,7 @@ std::vector<clock_type::time_point> jex_in_process(const std::string& file, void
     jex::reset_editor_state();
     timing_backend keys;
     script(keys);
-    plat::set_backend(&keys);
-    std::string name = file;
-    char program[] = "jex";
-    char* argv[] = {program, name.data(), nullptr};
-    int status = jex::jex_main(2, argv, jex::terminal_use::keep_backend);
-    plat::set_backend(nullptr);
+    int status = run_jex_on(file, keys);
     if (status != 0 || !keys.script_done()) {
         std::fprintf(stderr, "the in-process run did not go as scripted (status %d)\n", status);
         std::exit(1);
@@ -96,20 +72,31 @@ std::vector<clock_type::time_point> jex_in_process(const std::string& file, void
     return keys.handed;
 }
 
+// Waits for `marker` from the program; when it never comes: says so, ends
+// the program and the benchmark.
+void wait_or_stop(pty_session& s, const std::string& program, const std::string& marker) {
+    if (s.wait_for(marker)) return;
+    std::fprintf(stderr, "%s never showed \"%s\"\n", program.c_str(), marker.c_str());
+    s.kill_now();
+    std::exit(1);
+}
+
 // Starts the program in a pseudo-terminal, waits for `ready`, sends `keys`
 // and returns the seconds until `done` shows; then sends `quit`.
 double pty_seconds(const std::vector<std::string>& args, const std::string& dir, const std::string& ready,
                    const std::string& keys, const std::string& done, const std::string& quit) {
-    pty_child c = start_in_pty(args, dir);
-    std::string seen;
-    read_until_or_stop(c, args[0], ready, seen);
-    seen.clear();
+    pty_session s(args, dir);
+    wait_or_stop(s, args[0], ready);
     auto start = clock_type::now();
-    if (write(c.master, keys.data(), keys.size()) < 0) std::perror("write");
-    read_until_or_stop(c, args[0], done, seen);
+    s.send(keys);
+    wait_or_stop(s, args[0], done);
     double t = seconds_since(start);
-    if (write(c.master, quit.data(), quit.size()) < 0) std::perror("write");
-    wait_for_end(c);
+    s.send(quit);
+    if (!s.wait_end(120)) {
+        std::fprintf(stderr, "%s did not end\n", args[0].c_str());
+        s.kill_now();
+        std::exit(1);
+    }
     return t;
 }
 
@@ -122,7 +109,7 @@ void replace_script(timing_backend& k) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string jex_path = default_jex_path();
+    std::string jex_path = built_jex_path();
     std::string dir = "/tmp";
     std::size_t size_mb = 200, replace_mb = 20;
     int runs = 3;

@@ -65,9 +65,7 @@ std::string ragged_lines(std::size_t bytes, unsigned seed, std::size_t max_extra
 // cursor on line `line`.
 window_info* open_image(const std::string& image, long line) {
     start_bench_editor(image.size() + 64 * mb);
-    auto* f = new file_info{};
-    f->name = "bench.txt";
-    f->text_start = state.text_end;
+    file_info* f = new_bench_file();
     std::memcpy(state.text_end, image.data(), image.size());
     f->line_count = static_cast<long>(std::count(image.begin(), image.end(), '\n'));
     state.text_end[image.size()] = eof_mark;

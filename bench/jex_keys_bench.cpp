@@ -23,10 +23,6 @@ const std::string frame_end = "\x1b[?2026l";
 const std::string key_pgdn = "\x1b[6~";
 const std::string key_f2 = "\x1bOQ";
 
-double seconds_between(clock_type::time_point a, clock_type::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
 pty_session* current = nullptr;
 
 [[noreturn]] void give_up(const char* what) {
@@ -128,11 +124,12 @@ void size_figures(const std::string& jex, const std::string& dir, std::size_t mb
         // The save itself is silent: its end is the frame that shows it done.
         if (!s.wait_for(frame_end, 120) || !s.wait_until_quiet(1.0)) give_up("the save never ended");
         double save = seconds_between(start, s.last_output());
-        auto copy_start = clock_type::now();
+        // cp and sync run with argument vectors: no shell reads the path.
         std::string copy = file + ".copy";
-        std::string command = "cp '" + file + "' '" + copy + "' && sync '" + copy + "'";
-        if (std::system(command.c_str()) != 0) give_up("cp + sync failed");
-        double cp_sync = seconds_since(copy_start);
+        int cp_status = 0, sync_status = 0;
+        double cp_sync = time_program({"cp", file, copy}, &cp_status);
+        if (cp_status == 0) cp_sync += time_program({"sync", copy}, &sync_status);
+        if (cp_status != 0 || sync_status != 0) give_up("cp + sync failed");
         std::remove(copy.c_str());
         std::printf("  save (F2)          %8.3f s;  cp + sync %8.3f s;  save / (cp + sync) %5.2f\n", save, cp_sync,
                     save / cp_sync);

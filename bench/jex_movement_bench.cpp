@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/command_numbers.h"
 #include "editor/commands/page_moves.h"
@@ -76,10 +77,7 @@ round_times measure(window_info* w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dir = argc > 1 ? argv[1] : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
-    std::size_t mb = argc > 2 ? std::strtoul(argv[2], nullptr, 10) : 200;
-    int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
-    if (rounds < 1) rounds = 1;
+    const auto [dir, mb, rounds] = read_dir_size_rounds(argc, argv);
     std::string source = dir + "/jex_movement_bench.txt";
     make_text_file(source, mb << 20);
 
@@ -94,13 +92,7 @@ int main(int argc, char** argv) {
     }
     unlink(source.c_str());
 
-    auto* f = new file_info{};
-    f->name = source;
-    f->text_start = state.text_end;
-    *state.load_end = eof_mark;
-    state.text_end = f->file_end = state.load_end + 1;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
+    file_info* f = take_loaded_file(source);
     for (pool_pos p = f->text_start; (p = next_line(p)) != nullptr;) ++f->line_count;
 
     auto* w = new window_info{};

@@ -7,49 +7,21 @@
 // the headless backend on 200 MB, each step timed: open and show, go to the
 // end, page up through 1000 pages, go to the top, quit.
 // Usage: jex_open_bench [--jex PATH] [--size MB] [--runs N] [--no-vim] [directory]
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
 #include "bench/pty_session.h"
+#include "bench/timing_backend.h"
 #include "editor/editor_state.h"
-#include "editor/jex_program.h"
-#include "platform/terminal/backend.h"
-#include "platform/terminal/headless_backend.h"
-#include "platform/pc/key_names.h"
-#include "platform/terminal/program_exit.h"
 
 namespace {
-
-
-double seconds_between(clock_type::time_point a, clock_type::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-// The headless backend, noting the real time at which each key is handed to
-// the program: the time between two keys is what the first one took.
-class timing_backend : public plat::headless_backend {
-public:
-    std::vector<clock_type::time_point> handed;
-    std::optional<plat::input_event> next_event(int timeout_ms, bool asking) override {
-        auto ev = plat::headless_backend::next_event(timeout_ms, asking);
-        if (ev && ev->kind == plat::input_event::type::key) handed.push_back(clock_type::now());
-        return ev;
-    }
-};
 
 struct step_times {
     double open = 0, to_end = 0, pages = 0, to_top = 0, quit = 0;
@@ -60,14 +32,9 @@ step_times in_process_steps(const std::string& file, int pages) {
     keys.keys("Ctrl-PgDn");
     for (int i = 0; i < pages; ++i) keys.keys("PgUp");
     keys.keys("Ctrl-PgUp F3");
-    plat::set_backend(&keys);
-    std::string name = file;
-    char program[] = "jex";
-    char* argv[] = {program, name.data(), nullptr};
     auto start = clock_type::now();
-    int status = jex::jex_main(2, argv, jex::terminal_use::keep_backend);
+    int status = run_jex_on(file, keys);
     auto end = clock_type::now();
-    plat::set_backend(nullptr);
     if (status != 0 || keys.handed.size() != static_cast<std::size_t>(pages) + 3) {
         std::fprintf(stderr, "the in-process run did not go as scripted (status %d, %zu keys)\n", status, keys.handed.size());
         std::exit(1);
@@ -82,28 +49,16 @@ step_times in_process_steps(const std::string& file, int pages) {
     return t;
 }
 
-// Starts a program with its output thrown away and waits for it: the time
-// from the start until it has ended.
-double run_to_end(const std::vector<std::string>& args, const std::string& out_path) {
-    auto start = clock_type::now();
-    pid_t pid = fork();
-    if (pid == 0) {
-        int out = ::open(out_path.c_str(), O_WRONLY);
-        if (out < 0) _exit(127);
-        dup2(out, 1);
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
+// Runs a program with its output thrown away: the time from its start until
+// it has ended.
+double run_to_end(const std::vector<std::string>& args) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    double t = time_program(args, &status);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed\n", args[0].c_str());
         std::exit(1);
     }
-    return seconds_since(start);
+    return t;
 }
 
 struct open_quit_times {
@@ -137,11 +92,11 @@ void open_figures(const std::string& jex_path, const std::string& dir, std::size
     const std::string name = "jex_open_bench.txt";
     const std::string file = dir + "/" + name;
     make_text_file(file, size_mb << 20);
-    run_to_end({"cat", file}, "/dev/null");  // into the page cache
+    run_to_end({"cat", file});  // into the page cache
     std::vector<double> wc, cat, jex_shown, jex_ended, vim_shown;
     for (int r = 0; r < runs; ++r) {
-        wc.push_back(run_to_end({"wc", "-l", file}, "/dev/null"));
-        cat.push_back(run_to_end({"cat", file}, "/dev/null"));
+        wc.push_back(run_to_end({"wc", "-l", file}));
+        cat.push_back(run_to_end({"cat", file}));
         // jex's first screen ends with its status line; F3 quits.
         auto j = open_and_quit({jex_path, name}, dir, "mem=", "\x1bOR");
         jex_shown.push_back(j.shown);

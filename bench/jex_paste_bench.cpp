@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench/bench_editor.h"
 #include "bench/bench_support.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
@@ -39,16 +40,8 @@ std::string paste_lines(std::size_t bytes) {
 
 // A file of `lines` short lines, one window with its cursor in the middle.
 void open_file_of(long lines, std::size_t pool_bytes) {
-    reset_editor_state();
-    init_screen();
-    if (allocate_pool_bytes(pool_bytes) != 0) {
-        std::fprintf(stderr, "no pool\n");
-        std::exit(1);
-    }
-    start_pool_text();
-    auto* f = new file_info{};
-    f->name = "bench.txt";
-    f->text_start = state.text_end;
+    start_bench_editor(pool_bytes);
+    file_info* f = new_bench_file();
     char* p = state.text_end;
     for (long i = 0; i < lines; ++i) {
         std::memcpy(p, "a line of the file\n", 19);
@@ -56,9 +49,8 @@ void open_file_of(long lines, std::size_t pool_bytes) {
     }
     f->line_count = lines;
     *p++ = eof_mark;
-    state.text_end = state.load_end = f->file_end = p;
-    state.file_list = state.current_file = f;
-    state.file_count = 1;
+    state.text_end = p;
+    make_only_file(f);
     auto* w = new window_info{};
     w->file = f;
     w->top_row = 1;

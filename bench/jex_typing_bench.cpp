@@ -45,9 +45,7 @@ window_info* open_text(std::size_t bytes) {
     start_bench_editor(bytes + (std::size_t{64} << 20));
 
     static const char words[] = "lorem ipsum dolor sit amet consectetur adipiscing elit sed do eiusmod tempor ";
-    auto* f = new file_info{};
-    f->name = "bench.txt";
-    f->text_start = state.text_end;
+    file_info* f = new_bench_file();
     char* p = state.text_end;
     unsigned seed = 12345;
     while (static_cast<std::size_t>(p - f->text_start) < bytes) {

@@ -1,10 +1,14 @@
 // The headless backend for the in-process benchmarks, noting the real time
-// at which each key is handed to the program.
+// at which each key is handed to the program, and the whole of jex run on
+// one file with it.
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
+#include "editor/jex_program.h"
+#include "platform/terminal/backend.h"
 #include "platform/terminal/headless_backend.h"
 
 // The headless backend, noting the real time at which each key is handed to
@@ -18,3 +22,15 @@ class timing_backend : public plat::headless_backend {
         return ev;
     }
 };
+
+// Runs jex in-process as "jex file" on `keys` (its script already given);
+// jex's exit status.
+inline int run_jex_on(const std::string& file, timing_backend& keys) {
+    plat::set_backend(&keys);
+    std::string name = file;
+    char program[] = "jex";
+    char* argv[] = {program, name.data(), nullptr};
+    int status = jex::jex_main(2, argv, jex::terminal_use::keep_backend);
+    plat::set_backend(nullptr);
+    return status;
+}

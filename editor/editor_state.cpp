@@ -18,6 +18,10 @@ void release_records() {
         delete f;
         f = next;
     }
+    forget_records();
+}
+
+void forget_records() {
     state.window_list = nullptr;
     state.current_window = nullptr;
     state.file_list = nullptr;

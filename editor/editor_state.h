@@ -108,6 +108,8 @@ extern mode_flags modes;
 
 // Deletes every file_info and window_info in the two lists and empties them.
 void release_records();
+// Empties the two lists, their counts and the block's file, deleting nothing.
+void forget_records();
 // Back to the state before start-up: releases the records and the text pool,
 // then every member of state and modes takes its initial value (tests).
 void reset_editor_state();

@@ -22,13 +22,7 @@ void init_editor() {
     state.search_case = ignore_case;
     start_pool_text();
     state.block_marked = 0;
-    state.block_file = nullptr;
-    state.current_window = nullptr;
-    state.current_file = nullptr;
-    state.window_list = nullptr;
-    state.file_list = nullptr;
-    state.file_count = 0;
-    state.window_count = 0;
+    forget_records();
     state.undelete_count = -1;
     state.page_overlap = 1;
     state.indicator_shown = 0;

@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/util/vector_masks.h"
+
 namespace jex {
 
-inline constexpr std::size_t mask_block = 64;
+inline constexpr std::size_t mask_block = plat::vector_masks::block_bytes;
 // Blocks in a strip: the most one call makes masks for.
 inline constexpr std::size_t mask_strip = 64;
 
@@ -23,18 +25,13 @@ struct text_block_masks {
 using masks_routine = std::uint64_t (*)(const char* p, std::size_t blocks, text_block_masks* out);
 
 // The routines by the code they are built from.
-enum class masks_code { plain, sse2, avx2, avx512 };
+using masks_code = plat::vector_masks::vector_code;
 // The routine of that code, or null when the processor lacks it.
 masks_routine masks_routine_for(masks_code c);
 // The widest routine the processor has.
 masks_routine widest_masks_routine();
 
 // The number of bits set (portable; for the rare partial strip).
-inline int bits_set(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
-}
+using plat::vector_masks::bits_set;
 
 }  // namespace jex

@@ -1,20 +1,13 @@
 #include "formatter/conversion/byte_masks.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-
 #include "platform/util/vector_masks.h"
-
-using plat::vector_masks::avx2_equal;
-using plat::vector_masks::sse2_equal;
 
 namespace fenk {
 
-#define FENK_X86_MASKS 1
-#endif
-
 namespace byte_masks {
 namespace {
+
+namespace vm = plat::vector_masks;
 
 // Adds a block to the strip's summary (every kernel does it alike).
 [[gnu::always_inline]] inline void sum_up(strip_summary& s, listing_block& m, std::size_t j, std::uint64_t lines) {
@@ -26,119 +19,121 @@ namespace {
 }
 
 // Any processor: a byte at a time.
-strip_summary listing_plain(const char* p, std::size_t blocks, std::uint64_t carry, listing_block* out) {
+listing_block listing_block_plain(const char* p) {
+    listing_block m{0, 0, 0, 0, 0};
+    for (std::size_t i = 0; i < block; ++i) {
+        std::uint64_t bit = std::uint64_t{1} << i;
+        m.lf |= p[i] == '\n' ? bit : 0;
+        m.cr |= p[i] == '\r' ? bit : 0;
+        m.bar |= p[i] == '|' ? bit : 0;
+        m.eof |= p[i] == 0x1A ? bit : 0;
+    }
+    return m;
+}
+
+std::uint64_t lf_block_plain(const char* p) {
+    std::uint64_t m = 0;
+    for (std::size_t i = 0; i < block; ++i) m |= p[i] == '\n' ? std::uint64_t{1} << i : 0;
+    return m;
+}
+
+// With POPCNT, in the kernels built for it.
+int popcount(std::uint64_t x) { return __builtin_popcountll(x); }
+
+// The kernels: `one` makes a block's masks (`count` counts its line feeds).
+// Those built for a vector code are flattened, so that `one` and `count` are
+// built in that code too.
+template <listing_block (*one)(const char*), int (*count)(std::uint64_t)>
+inline strip_summary listing_strip(const char* p, std::size_t blocks, std::uint64_t carry, listing_block* out) {
     strip_summary s{0, 0, 0, carry};
-    for (std::size_t b = 0; b < blocks; ++b, p += block) {
-        listing_block m{0, 0, 0, 0, 0};
-        for (std::size_t i = 0; i < block; ++i) {
-            std::uint64_t bit = std::uint64_t{1} << i;
-            m.lf |= p[i] == '\n' ? bit : 0;
-            m.cr |= p[i] == '\r' ? bit : 0;
-            m.bar |= p[i] == '|' ? bit : 0;
-            m.eof |= p[i] == 0x1A ? bit : 0;
-        }
-        sum_up(s, m, b, static_cast<std::uint64_t>(count_bits(m.lf)));
-        out[b] = m;
+    for (std::size_t i = 0; i < blocks; ++i, p += block) {
+        listing_block m = one(p);
+        sum_up(s, m, i, static_cast<std::uint64_t>(count(m.lf)));
+        out[i] = m;
     }
     return s;
 }
 
-void lf_plain(const char* p, std::size_t blocks, std::uint64_t* out) {
-    for (std::size_t b = 0; b < blocks; ++b, p += block) {
-        std::uint64_t m = 0;
-        for (std::size_t i = 0; i < block; ++i) m |= p[i] == '\n' ? std::uint64_t{1} << i : 0;
-        out[b] = m;
-    }
+template <std::uint64_t (*one)(const char*)>
+inline void lf_strip(const char* p, std::size_t blocks, std::uint64_t* out) {
+    for (std::size_t i = 0; i < blocks; ++i, p += block) out[i] = one(p);
 }
 
-#if FENK_X86_MASKS
+__attribute__((flatten)) strip_summary listing_plain(const char* p, std::size_t blocks, std::uint64_t carry,
+                                                     listing_block* out) {
+    return listing_strip<listing_block_plain, vm::bits_set>(p, blocks, carry, out);
+}
+
+__attribute__((flatten)) void lf_plain(const char* p, std::size_t blocks, std::uint64_t* out) {
+    lf_strip<lf_block_plain>(p, blocks, out);
+}
+
+#if PLAT_X86_VECTORS
 
 // SSE2: every x86-64 processor has it.
-__attribute__((target("sse2"))) strip_summary listing_sse2(const char* p, std::size_t blocks, std::uint64_t carry,
-                                                           listing_block* out) {
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
+__attribute__((target("sse2"))) inline listing_block listing_block_sse2(const char* p) {
     const __m128i bar = _mm_set1_epi8('|');
     const __m128i eof = _mm_set1_epi8(0x1A);
-    strip_summary s{0, 0, 0, carry};
-    for (std::size_t i = 0; i < blocks; ++i, p += block) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
-        // "|" and 0x1A are rare: their masks are made only when one is there.
-        __m128i rare = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, bar), _mm_cmpeq_epi8(b, bar)),
-                                    _mm_or_si128(_mm_cmpeq_epi8(c, bar), _mm_cmpeq_epi8(d, bar)));
-        rare = _mm_or_si128(rare, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, eof), _mm_cmpeq_epi8(b, eof)),
-                                               _mm_or_si128(_mm_cmpeq_epi8(c, eof), _mm_cmpeq_epi8(d, eof))));
-        listing_block m{sse2_equal(a, b, c, d, lf), sse2_equal(a, b, c, d, cr), 0, 0, 0};
-        if (_mm_movemask_epi8(rare)) {
-            m.bar = sse2_equal(a, b, c, d, bar);
-            m.eof = sse2_equal(a, b, c, d, eof);
-        }
-        sum_up(s, m, i, static_cast<std::uint64_t>(count_bits(m.lf)));
-        out[i] = m;
+    vm::sse2_block v = vm::sse2_load(p);
+    listing_block m{vm::sse2_equal(v, _mm_set1_epi8('\n')), vm::sse2_equal(v, _mm_set1_epi8('\r')), 0, 0, 0};
+    // "|" and 0x1A are rare: their masks are made only when one is there.
+    if (_mm_movemask_epi8(_mm_or_si128(vm::sse2_any_equal(v, bar), vm::sse2_any_equal(v, eof)))) {
+        m.bar = vm::sse2_equal(v, bar);
+        m.eof = vm::sse2_equal(v, eof);
     }
-    return s;
+    return m;
 }
 
-__attribute__((target("sse2"))) void lf_sse2(const char* p, std::size_t blocks, std::uint64_t* out) {
-    const __m128i lf = _mm_set1_epi8('\n');
-    for (std::size_t i = 0; i < blocks; ++i, p += block) {
-        __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
-        __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32));
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 48));
-        out[i] = sse2_equal(a, b, c, d, lf);
-    }
+__attribute__((target("sse2"))) inline std::uint64_t lf_block_sse2(const char* p) {
+    return vm::sse2_equal(vm::sse2_load(p), _mm_set1_epi8('\n'));
 }
 
-__attribute__((target("avx2,popcnt"))) strip_summary listing_avx2(const char* p, std::size_t blocks,
-                                                                  std::uint64_t carry, listing_block* out) {
-    const __m256i lf = _mm256_set1_epi8('\n');
-    const __m256i cr = _mm256_set1_epi8('\r');
-    const __m256i bar = _mm256_set1_epi8('|');
-    const __m256i eof = _mm256_set1_epi8(0x1A);
-    strip_summary s{0, 0, 0, carry};
-    for (std::size_t i = 0; i < blocks; ++i, p += block) {
-        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        listing_block m{avx2_equal(a, b, lf), avx2_equal(a, b, cr), avx2_equal(a, b, bar), avx2_equal(a, b, eof), 0};
-        sum_up(s, m, i, static_cast<std::uint64_t>(__builtin_popcountll(m.lf)));
-        out[i] = m;
-    }
-    return s;
+__attribute__((target("avx2"))) inline listing_block listing_block_avx2(const char* p) {
+    vm::avx2_block v = vm::avx2_load(p);
+    return {vm::avx2_equal(v, _mm256_set1_epi8('\n')), vm::avx2_equal(v, _mm256_set1_epi8('\r')),
+            vm::avx2_equal(v, _mm256_set1_epi8('|')), vm::avx2_equal(v, _mm256_set1_epi8(0x1A)), 0};
 }
 
-__attribute__((target("avx2"))) void lf_avx2(const char* p, std::size_t blocks, std::uint64_t* out) {
-    const __m256i lf = _mm256_set1_epi8('\n');
-    for (std::size_t i = 0; i < blocks; ++i, p += block) {
-        __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-        __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32));
-        out[i] = avx2_equal(a, b, lf);
-    }
+__attribute__((target("avx2"))) inline std::uint64_t lf_block_avx2(const char* p) {
+    return vm::avx2_equal(vm::avx2_load(p), _mm256_set1_epi8('\n'));
 }
 
-__attribute__((target("avx512bw,popcnt"))) strip_summary listing_avx512(const char* p, std::size_t blocks,
-                                                                        std::uint64_t carry, listing_block* out) {
-    const __m512i lf = _mm512_set1_epi8('\n');
-    const __m512i cr = _mm512_set1_epi8('\r');
-    const __m512i bar = _mm512_set1_epi8('|');
-    const __m512i eof = _mm512_set1_epi8(0x1A);
-    strip_summary s{0, 0, 0, carry};
-    for (std::size_t i = 0; i < blocks; ++i, p += block) {
-        __m512i a = _mm512_loadu_si512(p);
-        listing_block m{_mm512_cmpeq_epi8_mask(a, lf), _mm512_cmpeq_epi8_mask(a, cr), _mm512_cmpeq_epi8_mask(a, bar),
-                        _mm512_cmpeq_epi8_mask(a, eof), 0};
-        sum_up(s, m, i, static_cast<std::uint64_t>(__builtin_popcountll(m.lf)));
-        out[i] = m;
-    }
-    return s;
+__attribute__((target("avx512bw"))) inline listing_block listing_block_avx512(const char* p) {
+    __m512i a = _mm512_loadu_si512(p);
+    return {_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\n')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\r')),
+            _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('|')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(0x1A)), 0};
 }
 
-__attribute__((target("avx512bw"))) void lf_avx512(const char* p, std::size_t blocks, std::uint64_t* out) {
-    const __m512i lf = _mm512_set1_epi8('\n');
-    for (std::size_t i = 0; i < blocks; ++i, p += block) out[i] = _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), lf);
+__attribute__((target("avx512bw"))) inline std::uint64_t lf_block_avx512(const char* p) {
+    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8('\n'));
+}
+
+__attribute__((target("sse2"), flatten)) strip_summary listing_sse2(const char* p, std::size_t blocks,
+                                                                    std::uint64_t carry, listing_block* out) {
+    return listing_strip<listing_block_sse2, vm::bits_set>(p, blocks, carry, out);
+}
+
+__attribute__((target("sse2"), flatten)) void lf_sse2(const char* p, std::size_t blocks, std::uint64_t* out) {
+    lf_strip<lf_block_sse2>(p, blocks, out);
+}
+
+__attribute__((target("avx2,popcnt"), flatten)) strip_summary listing_avx2(const char* p, std::size_t blocks,
+                                                                           std::uint64_t carry, listing_block* out) {
+    return listing_strip<listing_block_avx2, popcount>(p, blocks, carry, out);
+}
+
+__attribute__((target("avx2"), flatten)) void lf_avx2(const char* p, std::size_t blocks, std::uint64_t* out) {
+    lf_strip<lf_block_avx2>(p, blocks, out);
+}
+
+__attribute__((target("avx512bw,popcnt"), flatten)) strip_summary listing_avx512(const char* p, std::size_t blocks,
+                                                                                 std::uint64_t carry,
+                                                                                 listing_block* out) {
+    return listing_strip<listing_block_avx512, popcount>(p, blocks, carry, out);
+}
+
+__attribute__((target("avx512bw"), flatten)) void lf_avx512(const char* p, std::size_t blocks, std::uint64_t* out) {
+    lf_strip<lf_block_avx512>(p, blocks, out);
 }
 
 #endif
@@ -149,11 +144,10 @@ struct kernels {
 };
 
 kernels choose() {
-#if FENK_X86_MASKS
-    __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt")) return {listing_avx512, lf_avx512};
-    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return {listing_avx2, lf_avx2};
-    if (__builtin_cpu_supports("sse2")) return {listing_sse2, lf_sse2};
+#if PLAT_X86_VECTORS
+    if (vm::processor_has(vm::vector_code::avx512)) return {listing_avx512, lf_avx512};
+    if (vm::processor_has(vm::vector_code::avx2)) return {listing_avx2, lf_avx2};
+    if (vm::processor_has(vm::vector_code::sse2)) return {listing_sse2, lf_sse2};
 #endif
     return {listing_plain, lf_plain};
 }
@@ -167,7 +161,7 @@ strip_summary listing_masks(const char* p, std::size_t blocks, std::uint64_t car
 }
 
 bool wide_processor() {
-#if FENK_X86_MASKS
+#if PLAT_X86_VECTORS
     static const bool wide = [] {
         __builtin_cpu_init();
         return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&

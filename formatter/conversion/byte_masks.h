@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/util/vector_masks.h"
+
 namespace fenk {
 
 namespace byte_masks {
 
-inline constexpr std::size_t block = 64;
+inline constexpr std::size_t block = plat::vector_masks::block_bytes;
 // Blocks in a strip: the most one call makes masks for.
 inline constexpr std::size_t strip = 64;
 
@@ -62,10 +64,7 @@ template <bool wide = false>
     return __builtin_popcountll(x);
 #else
     if constexpr (wide) return __builtin_popcountll(x);
-    x = x - ((x >> 1) & 0x5555555555555555ull);
-    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
-    return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+    return plat::vector_masks::bits_set(x);
 #endif
 }
 

@@ -16,7 +16,19 @@ namespace {
 
 using namespace jex;
 
-class typing_test : public editor_test {};
+class typing_test : public editor_test {
+protected:
+    // "one" and a partial last line "p", as blanks stored on the end-of-file
+    // line leave it.
+    file_info* add_file_ending_in_partial_line() {
+        file_info* f = add_file("one\n");
+        f->file_end[-1] = 'p';
+        *f->file_end = eof_mark;
+        ++f->file_end;
+        ++state.text_end;
+        return f;
+    }
+};
 
 struct typing_case {
     const char* name;
@@ -124,12 +136,7 @@ TEST_F(typing_test, lines_stop_at_254_characters) {
 }
 
 TEST_F(typing_test, typing_into_a_partial_last_line_completes_it) {
-    file_info* f = add_file("one\n");
-    // A partial last line, as blanks stored on the end-of-file line leave it.
-    f->file_end[-1] = 'p';
-    *f->file_end = eof_mark;
-    ++f->file_end;
-    ++state.text_end;
+    file_info* f = add_file_ending_in_partial_line();
     file_info* g = add_file("behind\n", "g");
     window_info* other = add_window(g, 12, 20);
     window_info* w = add_window(f, 1, 10);
@@ -149,11 +156,7 @@ TEST_F(typing_test, typing_into_a_partial_last_line_completes_it) {
 }
 
 TEST_F(typing_test, undo_after_completing_a_partial_line_keeps_the_count_right) {
-    file_info* f = add_file("one\n");
-    f->file_end[-1] = 'p';
-    *f->file_end = eof_mark;
-    ++f->file_end;
-    ++state.text_end;
+    file_info* f = add_file_ending_in_partial_line();
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 1);
     type_text(w, "x");
@@ -248,11 +251,7 @@ TEST_F(typing_test, a_tab_size_of_zero_does_not_stop_the_editor) {
 }
 
 TEST_F(typing_test, a_tab_into_a_partial_last_line_completes_it) {
-    file_info* f = add_file("one\n");
-    f->file_end[-1] = 'p';
-    *f->file_end = eof_mark;
-    ++f->file_end;
-    ++state.text_end;
+    file_info* f = add_file_ending_in_partial_line();
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 0);
     run_command(cmd::tab, w);
