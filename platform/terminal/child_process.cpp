@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <string>
 
 #include "platform/dos/console.h"
 #include "platform/dos/paths.h"
@@ -25,10 +27,32 @@ bool is_executable_file(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// Whether the process is stopped now (not merely reported stopped earlier).
+bool is_stopped(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() &&
+           (stat[name_end + 2] == 'T' || stat[name_end + 2] == 't');
+}
+
 int wait_for_child(pid_t pid) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    for (;;) {
+        if (waitpid(pid, &status, WUNTRACED) < 0) {
+            if (errno != EINTR) return -1;
+            continue;
+        }
+        if (!WIFSTOPPED(status)) break;
+        // The child alone was stopped (kill -TSTP): stop as well, so that the
+        // shell takes the terminal back instead of both waiting for nothing,
+        // and wake the child when we are continued. When the whole job was
+        // stopped and continued already, the child runs again: nothing to do.
+        if (is_stopped(pid)) {
+            raise(SIGSTOP);
+            kill(pid, SIGCONT);
+        }
     }
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
