@@ -136,6 +136,7 @@ public:
                 return ev;
             }
             check_termination();
+            if (!events_.empty()) continue;  // a paste the ending cut short
             if (take_terminal_after_stop()) present(screen());
             if (follow_resize()) continue;
             std::uint64_t now = monotonic_ms();
@@ -251,14 +252,51 @@ private:
     }
 
     void check_termination() {
-        int sig = pending_termination_signal();
+        int sig = ending_ ? ending_ : pending_termination_signal();
         if (!sig) return;
         clear_pending_termination();
+        // A paste under way is text the user gave: the program gets what has
+        // come of it first, so that the rescue holds it, and the ending
+        // follows at the next wait.
+        if (take_cut_paste()) {
+            ending_ = sig;
+            return;
+        }
         end_by_signal(sig);
     }
 
+    // The rest of a paste the terminal is still sending is read (until its
+    // end marker, until nothing more comes, at most a few seconds), so that it goes neither lost
+    // nor to the shell after us; then what there is of it becomes one paste.
+    bool take_cut_paste() {
+        if (!decoder_.in_paste) return false;
+        std::size_t queued = events_.size();
+        char buf[65536];
+        std::uint64_t give_up = monotonic_ms() + 3000;
+        while (decoder_.in_paste && monotonic_ms() < give_up) {
+            pollfd p{in_, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) break;
+            ssize_t n = read(in_, buf, sizeof buf);
+            if (n <= 0) break;
+            pending_.append(buf, static_cast<std::size_t>(n));
+            decode(false);
+        }
+        if (decoder_.in_paste) {
+            std::string bytes = std::move(decoder_.paste);
+            bytes += pending_;
+            pending_.clear();
+            decoder_.paste.clear();
+            decoder_.in_paste = false;
+            events_.push_back(paste_event(paste_text_of(bytes)));
+        }
+        return events_.size() > queued;
+    }
+
     // The terminal is gone: treat it as SIGHUP.
-    void hang_up() { end_by_signal(SIGHUP); }
+    void hang_up() {
+        ending_ = SIGHUP;
+        check_termination();
+    }
 
     // Further termination signals wait until the routine (the rescue) is done.
     [[noreturn]] static void end_by_signal(int sig) {
@@ -273,6 +311,7 @@ private:
     bool active_ = false;
     bool kitty_answered_ = false;
     bool query_done_ = false;
+    int ending_ = 0;  // the signal that ends us once a cut paste is taken
     int rows_ = screen_rows, cols_ = screen_cols;
     render_state render_;
     std::string last_cursor_;
