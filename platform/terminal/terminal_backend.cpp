@@ -247,7 +247,10 @@ private:
     // draws the whole screen.
     bool take_terminal_after_stop() {
         if (!take_continued() || !active_) return false;
+        int rows = rows_, cols = cols_;
         enter();
+        // A resize while we were stopped went to the shell, not to us.
+        if (rows_ != rows || cols_ != cols) resized = 1;
         return true;
     }
 
