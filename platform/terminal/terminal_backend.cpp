@@ -209,6 +209,11 @@ private:
         pollfd p{in_, POLLIN, 0};
         int r = poll(&p, 1, wait_ms);
         if (r <= 0) return false;
+        // Stopped between the poll and the read and continued, the terminal
+        // is in its own (line) mode until we take it again: a read with
+        // nothing waiting would then block until a line end is typed.
+        int waiting = 0;
+        if (!(p.revents & (POLLHUP | POLLERR)) && ioctl(in_, FIONREAD, &waiting) == 0 && waiting <= 0) return false;
         char buf[4096];
         ssize_t n = read(in_, buf, sizeof buf);
         if (n <= 0) {
@@ -248,6 +253,10 @@ private:
     bool take_terminal_after_stop() {
         if (!take_continued() || !active_) return false;
         int rows = rows_, cols = cols_;
+        // A paste under way when we stopped never ends: the rest of it went
+        // to whoever read the terminal meanwhile, or was dropped with the
+        // terminal's input. Without this every key after fg would join it.
+        hand_over_paste_so_far();
         enter();
         // A resize while we were stopped went to the shell, not to us.
         if (rows_ != rows || cols_ != cols) resized = 1;
@@ -284,15 +293,19 @@ private:
             pending_.append(buf, static_cast<std::size_t>(n));
             decode(false);
         }
-        if (decoder_.in_paste) {
-            std::string bytes = std::move(decoder_.paste);
-            bytes += pending_;
-            pending_.clear();
-            decoder_.paste.clear();
-            decoder_.in_paste = false;
-            events_.push_back(paste_event(paste_text_of(bytes)));
-        }
+        hand_over_paste_so_far();
         return events_.size() > queued;
+    }
+
+    // A paste that will not be finished becomes one paste of what has come.
+    void hand_over_paste_so_far() {
+        if (!decoder_.in_paste) return;
+        std::string bytes = std::move(decoder_.paste);
+        bytes += pending_;
+        pending_.clear();
+        decoder_.paste.clear();
+        decoder_.in_paste = false;
+        events_.push_back(paste_event(paste_text_of(bytes)));
     }
 
     // The terminal is gone: treat it as SIGHUP.
