@@ -9,6 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
 
 #include "platform/dos/console.h"
 #include "platform/dos/paths.h"
@@ -25,10 +28,32 @@ bool is_executable_file(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
 }
 
+// Whether the process is stopped now (not merely reported stopped earlier).
+bool is_stopped(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() &&
+           (stat[name_end + 2] == 'T' || stat[name_end + 2] == 't');
+}
+
 int wait_for_child(pid_t pid) {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return -1;
+    for (;;) {
+        if (waitpid(pid, &status, WUNTRACED) < 0) {
+            if (errno != EINTR) return -1;
+            continue;
+        }
+        if (!WIFSTOPPED(status)) break;
+        // The child alone was stopped (kill -TSTP): stop as well, so that the
+        // shell takes the terminal back instead of both waiting for nothing,
+        // and wake the child when we are continued. When the whole job was
+        // stopped and continued already, the child runs again: nothing to do.
+        if (is_stopped(pid)) {
+            raise(SIGSTOP);
+            kill(pid, SIGCONT);
+        }
     }
     if (WIFEXITED(status)) return WEXITSTATUS(status);
     if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
@@ -44,6 +69,46 @@ void wait_for_terminal_key() {
     while (poll(&p, 1, 50) > 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) {
     }
 }
+
+// While a child program runs, a termination signal for us is passed on to it
+// (so that it can save its work and end, instead of going on without us on a
+// terminal the shell took back), and takes effect for us once it has ended.
+volatile sig_atomic_t running_child = 0;
+volatile sig_atomic_t signal_for_child = 0;
+
+void pass_to_child(int sig) {
+    if (!signal_for_child) signal_for_child = sig;
+    if (running_child > 0) kill(static_cast<pid_t>(running_child), sig);
+}
+
+class termination_passed_on {
+public:
+    termination_passed_on() {
+        signal_for_child = 0;
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sigemptyset(&sa.sa_mask);
+        sa.sa_handler = pass_to_child;
+        for (std::size_t i = 0; i < count; ++i) sigaction(signals[i], &sa, &before_[i]);
+    }
+    void started(pid_t pid) {
+        running_child = pid;
+        if (signal_for_child) kill(pid, signal_for_child);
+    }
+    // Our own handling back; a signal that came meanwhile now takes effect.
+    ~termination_passed_on() {
+        running_child = 0;
+        for (std::size_t i = 0; i < count; ++i) sigaction(signals[i], &before_[i], nullptr);
+        if (signal_for_child) raise(signal_for_child);
+    }
+    termination_passed_on(const termination_passed_on&) = delete;
+    termination_passed_on& operator=(const termination_passed_on&) = delete;
+
+private:
+    static constexpr std::size_t count = 2;
+    static constexpr int signals[count] = {SIGTERM, SIGHUP};
+    struct sigaction before_[count];
+};
 
 }  // namespace
 
@@ -99,14 +164,18 @@ child_result run_child_program(const std::string& program, const std::vector<std
     backend& b = current_backend();
     b.suspend();
     child_result r;
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
-    posix_spawnattr_destroy(&attr);
-    if (rc != 0) {
-        r.error = rc;
-    } else {
-        r.started = true;
-        r.status = wait_for_child(pid);
+    {
+        termination_passed_on passing;
+        pid_t pid = 0;
+        int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
+        posix_spawnattr_destroy(&attr);
+        if (rc != 0) {
+            r.error = rc;
+        } else {
+            passing.started(pid);
+            r.started = true;
+            r.status = wait_for_child(pid);
+        }
     }
     b.resume();
     return r;

@@ -25,7 +25,16 @@ void on_removal_signal(int sig) {
 
 void on_stop(int) {
     int saved_errno = errno;
+    // Another process of the job may have stopped first and the shell taken
+    // the terminal already: giving it back must not stop us with SIGTTOU here
+    // (we would go on in this handler after fg, and stop once more).
+    sigset_t tty_signals, before;
+    sigemptyset(&tty_signals);
+    sigaddset(&tty_signals, SIGTTOU);
+    sigaddset(&tty_signals, SIGTTIN);
+    sigprocmask(SIG_BLOCK, &tty_signals, &before);
     if (leave_terminal) leave_terminal();
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     // Stop as the default action would; the handler is back when we go on.
     signal(SIGTSTP, SIG_DFL);
     sigset_t stop;

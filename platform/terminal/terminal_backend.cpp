@@ -139,6 +139,7 @@ public:
                 return ev;
             }
             check_termination();
+            if (!events_.empty()) continue;  // a paste the ending cut short
             if (take_terminal_after_stop()) present(screen());
             if (follow_resize()) continue;
             std::uint64_t now = monotonic_ms();
@@ -216,6 +217,11 @@ private:
         pollfd p{in_, POLLIN, 0};
         int r = poll(&p, 1, wait_ms);
         if (r <= 0) return false;
+        // Stopped between the poll and the read and continued, the terminal
+        // is in its own (line) mode until we take it again: a read with
+        // nothing waiting would then block until a line end is typed.
+        int waiting = 0;
+        if (!(p.revents & (POLLHUP | POLLERR)) && ioctl(in_, FIONREAD, &waiting) == 0 && waiting <= 0) return false;
         char buf[4096];
         ssize_t n = read(in_, buf, sizeof buf);
         if (n <= 0) {
@@ -254,19 +260,67 @@ private:
     // draws the whole screen.
     bool take_terminal_after_stop() {
         if (!take_continued() || !active_) return false;
+        int rows = rows_, cols = cols_;
+        // A paste under way when we stopped never ends: the rest of it went
+        // to whoever read the terminal meanwhile, or was dropped with the
+        // terminal's input. Without this every key after fg would join it.
+        hand_over_paste_so_far();
         enter();
+        // A resize while we were stopped went to the shell, not to us.
+        if (rows_ != rows || cols_ != cols) resized = 1;
         return true;
     }
 
     void check_termination() {
-        int sig = pending_termination_signal();
+        int sig = ending_ ? ending_ : pending_termination_signal();
         if (!sig) return;
         clear_pending_termination();
+        // A paste under way is text the user gave: the program gets what has
+        // come of it first, so that the rescue holds it, and the ending
+        // follows at the next wait.
+        if (take_cut_paste()) {
+            ending_ = sig;
+            return;
+        }
         end_by_signal(sig);
     }
 
+    // The rest of a paste the terminal is still sending is read (until its
+    // end marker, until nothing more comes, at most a few seconds), so that it goes neither lost
+    // nor to the shell after us; then what there is of it becomes one paste.
+    bool take_cut_paste() {
+        if (!decoder_.in_paste) return false;
+        std::size_t queued = events_.size();
+        char buf[65536];
+        std::uint64_t give_up = monotonic_ms() + 3000;
+        while (decoder_.in_paste && monotonic_ms() < give_up) {
+            pollfd p{in_, POLLIN, 0};
+            if (poll(&p, 1, 100) <= 0) break;
+            ssize_t n = read(in_, buf, sizeof buf);
+            if (n <= 0) break;
+            pending_.append(buf, static_cast<std::size_t>(n));
+            decode(false);
+        }
+        hand_over_paste_so_far();
+        return events_.size() > queued;
+    }
+
+    // A paste that will not be finished becomes one paste of what has come.
+    void hand_over_paste_so_far() {
+        if (!decoder_.in_paste) return;
+        std::string bytes = std::move(decoder_.paste);
+        bytes += pending_;
+        pending_.clear();
+        decoder_.paste.clear();
+        decoder_.in_paste = false;
+        events_.push_back(paste_event(paste_text_of(bytes)));
+    }
+
     // The terminal is gone: treat it as SIGHUP.
-    void hang_up() { end_by_signal(SIGHUP); }
+    void hang_up() {
+        ending_ = SIGHUP;
+        check_termination();
+    }
 
     // Further termination signals wait until the routine (the rescue) is done.
     [[noreturn]] static void end_by_signal(int sig) {
@@ -282,6 +336,7 @@ private:
     bool kitty_answered_ = false;
     bool query_done_ = false;
     std::uint64_t query_sent_ms_ = 0;
+    int ending_ = 0;  // the signal that ends us once a cut paste is taken
     int rows_ = screen_rows, cols_ = screen_cols;
     render_state render_;
     std::string last_cursor_;

@@ -62,6 +62,8 @@ send -l "X"
 wait_for " 1a *large.txt"
 pid=$(jex_pid)
 kill -TERM "$pid"
+# Let the first one be taken alone: pending together, SIGHUP would come first.
+sleep 0.02
 for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
     kill -TERM "$pid" 2>/dev/null || break
     kill -HUP "$pid" 2>/dev/null || break

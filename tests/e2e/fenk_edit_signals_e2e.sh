@@ -1,0 +1,75 @@
+#!/bin/sh
+# FENK ended while jex runs from ediT with unsaved changes: by SIGTERM sent
+# to FENK alone, and by the terminal closing. jex saves the changes to
+# NAME.save and ends, FENK ends after it, the terminal is given back, and no
+# work file is left.
+. "$E2E_LIB"
+
+[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
+bin="$E2E_DIR/bin"
+work="$E2E_DIR/work"
+mkdir -p "$bin" "$work"
+cp "$FENK" "$bin/fenk"
+cp "$JEX" "$bin/jex"
+cp "$HELP_TXT" "$work/help.txt"
+export JEX_POOL_MB=64
+export HOME="$E2E_DIR/home"
+mkdir -p "$HOME"
+
+pid_of() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o pid=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
+}
+wait_ended() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        [ "$i" -lt 100 ] || fail "$2 did not end"
+        sleep 0.05
+    done
+}
+files_in() { (cd "$1" && ls -A | tr '\n' ' '); }
+
+# edit_through_fenk: FENK under an interactive shell, notes.txt opened in jex
+# through ediT, "kept " typed.
+edit_through_fenk() {
+    printf 'one\ntwo\n' > "$work/notes.txt"
+    start_in "$work" env PS1='$ ' FENK_DRIVES="C=$work" bash --norc --noprofile -i
+    wait_for "\$"
+    send -l "\"$bin/fenk\""
+    send Enter
+    wait_for " ediT "
+    send Down Down Enter
+    wait_for "notes.txt"
+    send n Enter
+    wait_for " 1a  $work/notes.txt"
+    send -l "kept "
+    wait_for "kept one"
+    fenk_pid=$(pid_of fenk)
+    jex_pid=$(pid_of jex)
+}
+
+# 1. SIGTERM to FENK alone: passed on to jex, nothing typed needed.
+edit_through_fenk
+kill -TERM "$fenk_pid"
+wait_ended "$jex_pid" "jex"
+wait_ended "$fenk_pid" "FENK"
+[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
+    fail "SIGTERM to FENK: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
+wait_for "\$"
+[ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] || fail "left in the alternate screen"
+[ "$(files_in "$work")" = "help.txt notes.txt notes.txt.save " ] || fail "SIGTERM to FENK left: $(files_in "$work")"
+stop_session
+
+# 2. The terminal closes.
+rm -f "$work/notes.txt.save"
+edit_through_fenk
+tmux kill-session -t "$E2E_SESSION"
+wait_ended "$jex_pid" "jex"
+wait_ended "$fenk_pid" "FENK"
+[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
+    fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
+[ "$(files_in "$work")" = "help.txt notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"
+stop_session
+echo "ok"

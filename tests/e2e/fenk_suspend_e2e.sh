@@ -1,0 +1,90 @@
+#!/bin/sh
+# FENK under an interactive shell, with jex started through ediT, stopped with
+# kill -TSTP: jex alone, and the whole job again and again. Each time the
+# shell gets the terminal back, fg brings jex back with its whole screen and
+# its keys, and after jex ends FENK's screen is exactly as before.
+. "$E2E_LIB"
+
+[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
+bin="$E2E_DIR/bin"
+work="$E2E_DIR/work"
+mkdir -p "$bin" "$work"
+cp "$FENK" "$bin/fenk"
+cp "$JEX" "$bin/jex"
+cp "$HELP_TXT" "$work/help.txt"
+printf 'one\ntwo\n' > "$work/notes.txt"
+export JEX_POOL_MB=64
+
+# state_of NAME: the process state letters of the program in the session.
+state_of() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o stat=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
+}
+pid_of() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o pid=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
+}
+
+# back_in_jex: fg brought jex back, running and drawn.
+back_in_jex() {
+    send -l "fg"
+    send Enter
+    wait_for "$work/notes.txt"
+    wait_for "End of File"
+    sleep 0.3
+    case "$(state_of jex)" in T* | t*) fail "jex stayed stopped after fg";; esac
+}
+
+start_in "$work" env PS1='$ ' FENK_DRIVES="C=$work" bash --norc --noprofile -i
+wait_for "\$"
+send -l "\"$bin/fenk\""
+send Enter
+wait_for " ediT "
+send Down Down
+sleep 0.5
+before=$(tmux capture-pane -e -p -t "$E2E_SESSION")
+send Enter
+wait_for "notes.txt"
+send n Enter
+wait_for " 1a  $work/notes.txt"
+
+# jex alone is stopped: the shell must get the terminal (not both waiting).
+kill -TSTP "$(pid_of jex)"
+wait_for "Stopped" 5
+send -l "echo shell-alive"
+send Enter
+wait_for "shell-alive"
+back_in_jex
+send -l "A"
+
+# The whole job, a few times (who stops first varies).
+for round in 1 2 3; do
+    fenk_pid=$(pid_of fenk)
+    kill -s TSTP -- "-$fenk_pid"
+    wait_for "Stopped" 5
+    sleep 0.2
+    back_in_jex
+    send -l "$round"
+done
+wait_for "3"
+screen | sed -n 2p | grep -qx "A123one" || fail "the keys did not all reach jex: $(row 2)"
+send F2
+wait_for " 1a  $work/notes.txt"
+send F3
+wait_gone "notes.txt"
+wait_for " ediT "
+sleep 0.5
+after=$(tmux capture-pane -e -p -t "$E2E_SESSION")
+[ "$before" = "$after" ] || {
+    printf '%s\n' "$before" > "$E2E_DIR/before"
+    printf '%s\n' "$after" > "$E2E_DIR/after"
+    diff "$E2E_DIR/before" "$E2E_DIR/after" >&2 || true
+    fail "FENK's screen did not come back exactly"
+}
+[ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\r\ntwo\r\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
+send Up Up Up Enter
+wait_for "\$"
+stop_session
+echo "ok"

@@ -1,0 +1,71 @@
+#!/bin/sh
+# A paste of several megabytes still arriving when jex is told to end: by
+# SIGHUP with the terminal still there, and by the terminal closing. What the
+# terminal sent of the paste is text the user gave: it is in NAME.save, and
+# none of it reaches the shell after jex.
+. "$E2E_LIB"
+
+[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
+work="$E2E_DIR/work"
+mkdir -p "$work"
+export HOME="$E2E_DIR/home"
+mkdir -p "$HOME"
+export JEX_POOL_MB=256
+interactive_shell="env PS1=\$\  bash --norc --noprofile -i"
+
+jex_pid() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
+}
+wait_ended() {
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        [ "$i" -lt 400 ] || fail "process $1 did not end"
+        sleep 0.05
+    done
+}
+
+awk 'BEGIN { for (i = 1; i <= 150000; i++) printf "pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
+
+# 1. SIGHUP while the paste comes in: the whole paste is rescued, and the
+# shell after jex gets none of it.
+printf 'one\n' > "$work/p.txt"
+start_in "$work" sh -c "$interactive_shell"
+wait_for "\$"
+send -l "\"$JEX\" p.txt"
+send Enter
+wait_for " 1a  p.txt"
+pid=$(jex_pid)
+paste_file "$E2E_DIR/paste.txt"
+sleep 0.02
+kill -HUP "$pid"
+wait_ended "$pid"
+[ -f "$work/p.txt.save" ] || fail "no p.txt.save after SIGHUP during a paste: $(ls -A "$work")"
+lines=$(tr -cd '\n' < "$work/p.txt.save" | wc -c)
+[ "$lines" -eq 150001 ] || fail "p.txt.save holds $lines lines, not the whole paste"
+tr -d '\r' < "$work/p.txt.save" | sed -n '150000p;150001p' | tr '\n' '/' | grep -qx "pasted line 150000 abcdefghijklmnopqrstuvwxyz/one/" ||
+    fail "p.txt.save ends: $(tail -c 100 "$work/p.txt.save")"
+sleep 0.5
+screen | grep -q "command not found" && fail "the rest of the paste reached the shell"
+stop_session
+
+# 2. The terminal closes while the paste comes in: what had come is rescued.
+rm -f "$work"/*
+printf 'one\n' > "$work/p.txt"
+start_in "$work" sh -c "$interactive_shell"
+wait_for "\$"
+send -l "\"$JEX\" p.txt"
+send Enter
+wait_for " 1a  p.txt"
+pid=$(jex_pid)
+paste_file "$E2E_DIR/paste.txt"
+sleep 0.02
+tmux kill-session -t "$E2E_SESSION"
+wait_ended "$pid"
+[ -f "$work/p.txt.save" ] || fail "no p.txt.save after the terminal closed during a paste: $(ls -A "$work")"
+tr -d '\r' < "$work/p.txt.save" | head -n 1 | grep -qx "pasted line 000001 abcdefghijklmnopqrstuvwxyz" ||
+    fail "p.txt.save begins: $(head -c 100 "$work/p.txt.save")"
+stop_session
+echo "ok"

@@ -1,0 +1,60 @@
+#!/bin/sh
+# jex stopped with kill -TSTP while a large paste is still arriving: the rest
+# of the paste goes to the shell (comment lines here, harmless). After fg jex
+# takes keys again: what it had of the paste is in the text, the keys typed
+# after fg are editing keys, and F2 and F3 work.
+. "$E2E_LIB"
+
+[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
+work="$E2E_DIR/work"
+mkdir -p "$work"
+export HOME="$E2E_DIR/home"
+mkdir -p "$HOME"
+export JEX_POOL_MB=256
+
+jex_pid() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
+}
+
+awk 'BEGIN { for (i = 1; i <= 20000; i++) printf "# pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
+printf 'one\n' > "$work/p.txt"
+start_in "$work" env PS1='$ ' HISTFILE= bash --norc --noprofile -i
+wait_for "\$"
+send -l "\"$JEX\" p.txt"
+send Enter
+wait_for " 1a  p.txt"
+pid=$(jex_pid)
+paste_file "$E2E_DIR/paste.txt"
+kill -TSTP "$pid"
+i=0
+until ps -o stat= -p "$pid" | grep -q '^T'; do
+    i=$((i + 1))
+    [ "$i" -lt 100 ] || fail "jex did not stop"
+    sleep 0.05
+done
+# The shell reads what jex did not; wait until it is through.
+i=0
+until screen | grep -v '^$' | tail -n 2 | tr '\n' '/' | grep -q "# pasted line 020000 abcdefghijklmnopqrstuvwxyz/\\$ [~ ]*/$"; do
+    i=$((i + 1))
+    [ "$i" -lt 150 ] || fail "the shell did not get through the rest of the paste"
+    sleep 0.1
+done
+send C-u
+send -l "fg"
+send Enter
+wait_for " 1a "
+send -l "TYPED"
+wait_for "TYPED" 5
+send F2
+wait_for " 1a  p.txt"
+send F3
+wait_gone " 1a "
+# (When the stop came before any of the paste, all of it went to the shell.)
+tr -d '\r' < "$work/p.txt" | head -n 1 | grep -qx -e "# pasted line 000001 abcdefghijklmnopqrstuvwxyz" -e "TYPEDone" ||
+    fail "p.txt begins: $(head -c 60 "$work/p.txt")"
+[ "$(grep -c TYPED "$work/p.txt")" = 1 ] || fail "TYPED is not in p.txt once"
+tr -d '\r' < "$work/p.txt" | tail -n 1 | grep -q "one$" || fail "p.txt ends: $(tail -c 60 "$work/p.txt")"
+stop_session
+echo "ok"
