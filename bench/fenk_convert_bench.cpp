@@ -15,10 +15,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
         cat.add(run({"cat", "LIST.TXT"}, dir + "/copy.txt", dir));
         // No processing, only the file traffic of two passes through a work
         // file: what any two-pass conversion costs at least.
-        two_passes.add(run({"sh", "-c", "cat LIST.TXT > work.tmp && cat work.tmp && rm work.tmp"}, dir + "/copy2.txt", dir));
+        two_passes.add(
+            run({"sh", "-c", "cat LIST.TXT > work.tmp && cat work.tmp && rm work.tmp"}, dir + "/copy2.txt", dir));
         conv.add(run({fenk, "LIST.TXT"}, dir + "/fenk.log", dir));
         awk.add(run({awk_path, "-v", unended, "-f", awk_rules, "LIST.TXT"}, dir + "/awk.out", dir));
     }

@@ -139,9 +139,10 @@ int main(int argc, char** argv) {
     const double mm3 = median(move_memmove_t);
     std::printf("line block move:              %8.1f ms  (%.2fx the memmove of the block)\n", median(move_t) * 1e3,
                 median(move_t) / mm);
-    std::printf("  its three memmoves alone:   %8.1f ms  (%.0f MB: the text behind the gap, the copy, the close;"
-                " the move takes %.2fx)\n",
-                mm3 * 1e3, block_mb * 4, median(move_t) / mm3);
+    std::printf(
+        "  its three memmoves alone:   %8.1f ms  (%.0f MB: the text behind the gap, the copy, the close;"
+        " the move takes %.2fx)\n",
+        mm3 * 1e3, block_mb * 4, median(move_t) / mm3);
 
     // Box copy: 80 columns by 10,000 lines, to the right of the box on its own lines.
     std::vector<double> box_t;

@@ -16,10 +16,10 @@
 
 #include "bench/bench_editor.h"
 #include "bench/bench_support.h"
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
 #include "editor/io/text_reading.h"
 #include "editor/io/text_writing.h"
+#include "editor/screen/console.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
@@ -193,7 +193,8 @@ int main(int argc, char** argv) {
     row("store line at the top", &round_times::store, false);
     row("save, CR LF", &round_times::save_crlf, true);
     row("save, LF", &round_times::save_lf, true);
-    std::printf("pool reserved          %8.0f MB\n", static_cast<double>(state.pool_end - state.pool_start) / (1 << 20));
+    std::printf("pool reserved          %8.0f MB\n",
+                static_cast<double>(state.pool_end - state.pool_start) / (1 << 20));
     std::printf("text in the pool       %8.1f MB\n", static_cast<double>(last.text_bytes) / (1 << 20));
     std::printf("resident before load   %8.1f MB\n", last.rss_before / 1024.0);
     std::printf("resident after load    %8.1f MB  (+%.1f MB)\n", last.rss_loaded / 1024.0,

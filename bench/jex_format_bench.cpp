@@ -40,8 +40,7 @@ constexpr std::size_t mb = std::size_t{1} << 20;
 void run_keys() {
     try {
         run_editor();
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
 }
 
 // Lines of 20 to 79 characters of words, some indented, some sentences
@@ -99,7 +98,8 @@ void typing(std::size_t size_mb) {
     int typed = 0;
     for (int batch = 0; batch < 200; ++batch) {
         std::string text;
-        while (text.size() < 100) text += prose[static_cast<std::size_t>(typed + static_cast<int>(text.size())) % prose.size()];
+        while (text.size() < 100)
+            text += prose[static_cast<std::size_t>(typed + static_cast<int>(text.size())) % prose.size()];
         keys.type(text);
         auto start = clock_type::now();
         run_keys();
@@ -133,9 +133,10 @@ void formatting(std::size_t size_mb) {
         for (lines_after = 0; *p != '\n'; ++lines_after) p = next_line(p);
     }
     const double t = median(times), m = median(moves);
-    std::printf("format  %4zu MB  %8.2f ms per paragraph (100 lines -> %ld), one move of the text behind %7.3f ms"
-                " (%.1f moves' worth)\n",
-                size_mb, t * 1e3, lines_after, m * 1e3, t / m);
+    std::printf(
+        "format  %4zu MB  %8.2f ms per paragraph (100 lines -> %ld), one move of the text behind %7.3f ms"
+        " (%.1f moves' worth)\n",
+        size_mb, t * 1e3, lines_after, m * 1e3, t / m);
     reset_editor_state();
     plat::set_backend(nullptr);
 }
@@ -185,9 +186,10 @@ void case_change(const std::string& dir) {
     std::remove(in_path.c_str());
     std::remove(out_path.c_str());
     const double tr = median(tr_times), command = median(command_times), resolve = median(resolve_times);
-    std::printf("case    200 MB  upper case %7.1f ms (of which finding the block's ends %6.1f ms), tr a-z A-Z %7.1f ms:"
-                " %.2fx\n",
-                command * 1e3, resolve * 1e3, tr * 1e3, command / tr);
+    std::printf(
+        "case    200 MB  upper case %7.1f ms (of which finding the block's ends %6.1f ms), tr a-z A-Z %7.1f ms:"
+        " %.2fx\n",
+        command * 1e3, resolve * 1e3, tr * 1e3, command / tr);
     reset_editor_state();
     plat::set_backend(nullptr);
 }
@@ -199,7 +201,8 @@ int main(int argc, char** argv) {
     for (std::size_t size : {2, 20}) typing(size);
     for (std::size_t size : {2, 20, 200}) formatting(size);
     case_change(dir);
-    std::printf("goals: typing independent of the file's size; format growing only with the moves the joins and\n"
-                "breaks make; upper case within 3x of tr\n");
+    std::printf(
+        "goals: typing independent of the file's size; format growing only with the moves the joins and\n"
+        "breaks make; upper case within 3x of tr\n");
     return 0;
 }

@@ -41,10 +41,10 @@ double round_trip(pty_session& s, const std::string& key) {
 }
 
 struct key_figures {
-    double one = 0;         // median round trip
-    double one_bytes = 0;   // output bytes per key, one at a time
-    double burst = 0;       // the burst, until its last frame
-    double burst_bytes = 0; // output bytes per key of the burst
+    double one = 0;          // median round trip
+    double one_bytes = 0;    // output bytes per key, one at a time
+    double burst = 0;        // the burst, until its last frame
+    double burst_bytes = 0;  // output bytes per key of the burst
     int burst_keys = 0;
 };
 
@@ -69,8 +69,9 @@ key_figures measure(pty_session& s, const std::vector<std::string>& keys, const 
 }
 
 void print(const char* what, const key_figures& f) {
-    std::printf("  %-18s one at a time %8.3f ms, %7.0f bytes a key;  %6d at once %8.3f s (%7.1f us a key), %7.1f bytes a key\n",
-                what, f.one * 1e3, f.one_bytes, f.burst_keys, f.burst, f.burst / f.burst_keys * 1e6, f.burst_bytes);
+    std::printf(
+        "  %-18s one at a time %8.3f ms, %7.0f bytes a key;  %6d at once %8.3f s (%7.1f us a key), %7.1f bytes a key\n",
+        what, f.one * 1e3, f.one_bytes, f.burst_keys, f.burst, f.burst / f.burst_keys * 1e6, f.burst_bytes);
     std::fflush(stdout);
 }
 
@@ -148,9 +149,12 @@ int main(int argc, char** argv) {
     std::vector<std::size_t> sizes{20, 200};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--jex" && i + 1 < argc) jex = argv[++i];
-        else if (a == "--size" && i + 1 < argc) sizes = {std::strtoul(argv[++i], nullptr, 10)};
-        else dir = a;
+        if (a == "--jex" && i + 1 < argc)
+            jex = argv[++i];
+        else if (a == "--size" && i + 1 < argc)
+            sizes = {std::strtoul(argv[++i], nullptr, 10)};
+        else
+            dir = a;
     }
     std::printf("jex in an 80x25 pseudo-terminal (%s)\n", jex.c_str());
     for (std::size_t mb : sizes) size_figures(jex, dir, mb);

@@ -36,7 +36,8 @@ step_times in_process_steps(const std::string& file, int pages) {
     int status = run_jex_on(file, keys);
     auto end = clock_type::now();
     if (status != 0 || keys.handed.size() != static_cast<std::size_t>(pages) + 3) {
-        std::fprintf(stderr, "the in-process run did not go as scripted (status %d, %zu keys)\n", status, keys.handed.size());
+        std::fprintf(stderr, "the in-process run did not go as scripted (status %d, %zu keys)\n", status,
+                     keys.handed.size());
         std::exit(1);
     }
     const auto& h = keys.handed;
@@ -105,8 +106,8 @@ void open_figures(const std::string& jex_path, const std::string& dir, std::size
         if (vim) vim_shown.push_back(open_and_quit({"vim", "-u", "NONE", name}, dir, "bytes", ":q!\r").shown);
     }
     double j = median(jex_shown);
-    std::printf("%6zu MB  wc -l %7.3f s  cat %7.3f s  jex %7.3f s (ended %7.3f s)", size_mb, median(wc), median(cat),
-                j, median(jex_ended));
+    std::printf("%6zu MB  wc -l %7.3f s  cat %7.3f s  jex %7.3f s (ended %7.3f s)", size_mb, median(wc), median(cat), j,
+                median(jex_ended));
     if (vim) std::printf("  vim %7.3f s", median(vim_shown));
     std::printf("\n          jex / wc -l %5.2f  jex / cat %5.2f", j / median(wc), j / median(cat));
     if (vim) std::printf("  vim / jex %5.2f", median(vim_shown) / j);
@@ -123,11 +124,16 @@ int main(int argc, char** argv) {
     bool run_vim = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--jex" && i + 1 < argc) jex_path = argv[++i];
-        else if (a == "--size" && i + 1 < argc) size_mb = std::strtoul(argv[++i], nullptr, 10);
-        else if (a == "--runs" && i + 1 < argc) runs = std::atoi(argv[++i]);
-        else if (a == "--no-vim") run_vim = false;
-        else dir = a;
+        if (a == "--jex" && i + 1 < argc)
+            jex_path = argv[++i];
+        else if (a == "--size" && i + 1 < argc)
+            size_mb = std::strtoul(argv[++i], nullptr, 10);
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::atoi(argv[++i]);
+        else if (a == "--no-vim")
+            run_vim = false;
+        else
+            dir = a;
     }
     if (runs < 1) runs = 1;
     const bool vim = run_vim && std::system("vim --version >/dev/null 2>&1") == 0;
@@ -135,7 +141,8 @@ int main(int argc, char** argv) {
     // 1. Open and first screen in an 80x25 pseudo-terminal that answers as
     //    xterm does, beside reading the file with wc -l and cat.
     std::printf("open and first screen, CR LF text, page cache warm, median of %d interleaved runs\n", runs);
-    std::vector<std::size_t> sizes = size_mb ? std::vector<std::size_t>{size_mb} : std::vector<std::size_t>{20, 200, 1024};
+    std::vector<std::size_t> sizes =
+        size_mb ? std::vector<std::size_t>{size_mb} : std::vector<std::size_t>{20, 200, 1024};
     for (std::size_t mb : sizes) open_figures(jex_path, dir, mb, mb >= 1024 ? std::min(runs, 3) : runs, vim);
     std::printf("  (jex: %s)\n\n", jex_path.c_str());
 

@@ -77,8 +77,7 @@ double paste_through_main_loop(const std::string& text) {
     auto start = clock_type::now();
     try {
         run_editor();
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
     double t = seconds_since(start);
     plat::set_backend(nullptr);
     return t;
@@ -107,8 +106,8 @@ int main(int argc, char** argv) {
         events += r.events.size();
     }
     double decode = seconds_since(start);
-    std::printf("decode %.1f MB paste in 4096-byte reads: %.3f s (%.0f MB/s), %zu event\n", mb, decode,
-                mb / decode, events);
+    std::printf("decode %.1f MB paste in 4096-byte reads: %.3f s (%.0f MB/s), %zu event\n", mb, decode, mb / decode,
+                events);
 
     long lines = static_cast<long>(file_mb * 1024 * 1024 / 19);
     std::size_t pool = static_cast<std::size_t>((file_mb + 2 * paste_mb + 64) * 1024 * 1024);

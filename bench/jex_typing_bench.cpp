@@ -13,11 +13,11 @@
 
 #include "bench/bench_editor.h"
 #include "bench/bench_support.h"
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/main_loop.h"
+#include "editor/screen/console.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/headless_backend.h"
@@ -35,8 +35,7 @@ double micros_since(clock_type::time_point start) {
 void run_keys() {
     try {
         run_editor();
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
 }
 
 // A file of about `bytes` bytes of text lines (some indented) in a fresh pool,
@@ -133,7 +132,6 @@ figures measure(std::size_t bytes, int indent) {
     }
     r.enter_us = enters / 1000;
 
-
     reset_editor_state();
     plat::set_backend(nullptr);
     return r;
@@ -146,8 +144,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(static_cast<std::size_t>(std::atol(argv[i])));
     if (sizes.empty()) sizes = {5, 20, 80};
 
-    std::printf("%-6s %-7s %12s %12s %12s %12s %12s\n", "MB", "indent", "char us", "char max", "Down us",
-                "Enter us", "Enter max");
+    std::printf("%-6s %-7s %12s %12s %12s %12s %12s\n", "MB", "indent", "char us", "char max", "Down us", "Enter us",
+                "Enter max");
     for (std::size_t mb : sizes) {
         for (int indent : {0, 1}) {
             figures r = measure(mb << 20, indent);

@@ -28,10 +28,10 @@ struct random_bits {
 };
 
 const char* const words[] = {
-    "utility", "shareware", "game",    "graphics", "viewer",  "for",     "DOS",     "Windows",
-    "the",     "and",       "with",    "sound",    "driver",  "update",  "version", "archive",
-    "text",    "editor",    "BBS",     "door",     "adventure", "puzzle", "fonts",  "clip-art",
-    "modem",   "terminal",  "program", "source",   "code",    "demo",    "music",   "player",
+    "utility", "shareware", "game",    "graphics", "viewer",    "for",    "DOS",     "Windows",
+    "the",     "and",       "with",    "sound",    "driver",    "update", "version", "archive",
+    "text",    "editor",    "BBS",     "door",     "adventure", "puzzle", "fonts",   "clip-art",
+    "modem",   "terminal",  "program", "source",   "code",      "demo",   "music",   "player",
 };
 const char* const extensions[] = {"ZIP", "ARJ", "LZH", "EXE", "TXT", "GIF", "ZOO", "ARC"};
 

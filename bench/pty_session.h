@@ -102,8 +102,10 @@ public:
             }
             if (clock_type::now() > deadline || ended_) return false;
             pollfd p{master_, POLLIN, 0};
-            if (poll(&p, 1, 50) > 0) read_some();
-            else check_ended();
+            if (poll(&p, 1, 50) > 0)
+                read_some();
+            else
+                check_ended();
         }
     }
 

@@ -14,7 +14,7 @@
 // The headless backend, noting the real time at which each key is handed to
 // the program: the time between two keys is what the first one took.
 class timing_backend : public plat::headless_backend {
-  public:
+public:
     std::vector<clock_type::time_point> handed;
     std::optional<plat::input_event> next_event(int timeout_ms, bool asking) override {
         auto ev = plat::headless_backend::next_event(timeout_ms, asking);

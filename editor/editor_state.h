@@ -26,7 +26,7 @@ enum search_case_mode : int { ignore_case = 1, match_case = 2 };
 struct editor_state {
     // Records.
     window_info* current_window = nullptr;
-    file_info* current_file = nullptr;     // the next loaded file is linked after it
+    file_info* current_file = nullptr;  // the next loaded file is linked after it
     file_info* file_list = nullptr;
     window_info* window_list = nullptr;
     int file_count = 0;
@@ -57,7 +57,7 @@ struct editor_state {
     adapter_kind adapter = adapter_mda;
     std::uint16_t insert_cursor = 0x0607;
     std::uint16_t overwrite_cursor = 0x0407;
-    plat::text_screen* screen = nullptr;   // video memory
+    plat::text_screen* screen = nullptr;  // video memory
 
     // A copy of the whole screen (help screen).
     plat::screen_copy screen_save;

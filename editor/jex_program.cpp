@@ -4,11 +4,11 @@
 #include <cstring>
 #include <memory>
 
-#include "editor/keys/break_handling.h"
 #include "editor/editor_state.h"
+#include "editor/io/termination_save.h"
+#include "editor/keys/break_handling.h"
 #include "editor/screen/messages.h"
 #include "editor/start_up.h"
-#include "editor/io/termination_save.h"
 #include "platform/terminal/program_exit.h"
 #include "platform/terminal/signals.h"
 #include "platform/terminal/terminal_backend.h"

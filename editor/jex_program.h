@@ -6,8 +6,8 @@
 namespace jex {
 
 enum class terminal_use {
-    take_over,    // the program: takes over the terminal on standard input and output
-    keep_backend, // tests and benchmarks: runs on the backend already installed
+    take_over,     // the program: takes over the terminal on standard input and output
+    keep_backend,  // tests and benchmarks: runs on the backend already installed
 };
 
 // "--help" or "--version" as the only argument prints the usage or the

@@ -14,7 +14,7 @@ struct mode_flags {
     int tab_size = 8;
     int enhanced_keyboard = 0;
     const char* eof_line_text = "<=======   End of File   =======>";
-    int omit_eof_mark = 1;     // 1: files are written without their trailing 0x1A
+    int omit_eof_mark = 1;  // 1: files are written without their trailing 0x1A
     line_ending_mode line_ending = line_ending_crlf;
     bool trim_trailing = true;
     bool show_eol = false;

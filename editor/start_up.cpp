@@ -1,16 +1,16 @@
 #include "editor/start_up.h"
 
+#include "editor/editor_state.h"
 #include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/next_file.h"
-#include "editor/windows/window_records.h"
-#include "editor/screen/console.h"
-#include "editor/editor_state.h"
 #include "editor/main_loop.h"
+#include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/text/text_pool.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 

@@ -4,10 +4,10 @@
 
 #include "formatter/conversion/command_line.h"
 #include "formatter/conversion/convert_listing.h"
+#include "formatter/conversion/text_helpers.h"
 #include "formatter/fenk_exit.h"
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/main_screen.h"
-#include "formatter/conversion/text_helpers.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/window_kit/format.h"
@@ -43,7 +43,8 @@ std::string result_text(const std::string& listing, const conversion_result& res
 void open_processing_windows(const std::string& listing) {
     kit::open_window(processing_window, 0, attr(light_blue, black), attr(light_green, black));
     kit::add_shadow(attr(light_grey, black));
-    kit::centre_text(0, attr(light_cyan, black), kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
+    kit::centre_text(0, attr(light_cyan, black),
+                     kit::fit_keeping_the_end(kit::format("Processing: %s", listing.c_str()), processing_room));
     kit::open_window(progress_window, 0, attr(light_blue, black), attr(light_green, black));
     kit::add_shadow(attr(light_grey, black));
     kit::print("\033LParsing...\033L");

@@ -12,18 +12,18 @@
 namespace fenk {
 
 struct fenk_state {
-    std::string home_directory;               // current directory at start
-    std::array<std::string, 26> drive_list;   // "C:" in slot 2 when drive C was found
+    std::string home_directory;              // current directory at start
+    std::array<std::string, 26> drive_list;  // "C:" in slot 2 when drive C was found
     int drives_found = 0;
-    int current_drive_index = 0;              // slot of the drive in use
-    std::string drive_indicator;              // name of the drive in use, e.g. "C:"
-    std::string pick_spec;                    // e.g. "C:\*.*"
-    std::vector<std::string> help_table;      // help lines without line ends
-    int help_start_line = 0;                  // first line the help viewer shows
+    int current_drive_index = 0;                      // slot of the drive in use
+    std::string drive_indicator;                      // name of the drive in use, e.g. "C:"
+    std::string pick_spec;                            // e.g. "C:\*.*"
+    std::vector<std::string> help_table;              // help lines without line ends
+    int help_start_line = 0;                          // first line the help viewer shows
     std::unique_ptr<plat::screen_copy> saved_screen;  // the screen FENK found
-    std::string current_listing;              // name of the current listing
-    std::string edit_file;                    // file chosen for editing
-    bool drawing = true;  // false when FENK runs from a script (no terminal)
+    std::string current_listing;                      // name of the current listing
+    std::string edit_file;                            // file chosen for editing
+    bool drawing = true;                              // false when FENK runs from a script (no terminal)
 };
 
 extern fenk_state state;

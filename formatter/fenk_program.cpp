@@ -5,9 +5,9 @@
 
 #include "formatter/command_line_mode.h"
 #include "formatter/fenk_globals.h"
-#include "formatter/start_up.h"
 #include "formatter/screens/interactive_mode.h"
 #include "formatter/screens/usage_text.h"
+#include "formatter/start_up.h"
 #include "platform/terminal/signals.h"
 
 namespace fenk {
@@ -17,9 +17,10 @@ namespace {
 void print_usage() {
     std::printf("FENK %s - BBS CD-directory formatter\n\n", FENK_VERSION_TEXT);
     for (int i = 0; i < usage_line_count; ++i) std::printf("%s\n", usage_lines[i]);
-    std::printf("\nWithout arguments FENK runs from its menu bar (it needs a terminal).\n"
-                "From a script (no terminal) it converts, prints the result line and\n"
-                "ends with status 0, or prints the failure on standard error, status 1.\n");
+    std::printf(
+        "\nWithout arguments FENK runs from its menu bar (it needs a terminal).\n"
+        "From a script (no terminal) it converts, prints the result line and\n"
+        "ends with status 0, or prints the failure on standard error, status 1.\n");
 }
 
 }  // namespace

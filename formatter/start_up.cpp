@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/help_text.h"
+#include "formatter/fenk_globals.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/paths.h"
 
@@ -26,9 +26,7 @@ void scan_drives() {
     rebuild_pick_spec();
 }
 
-void rebuild_pick_spec() {
-    state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask;
-}
+void rebuild_pick_spec() { state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask; }
 
 int prepare_help_text() {
     const std::string work_file = "of.fl";

@@ -69,8 +69,8 @@ std::vector<bool> copy_files(const installer_console& con, const target_places& 
         const std::string& shown_dir = docs ? t.shown_docs : t.shown_fenk;
         std::string shown_target = shown_dir + "\\" + f.name;
         con.print(" Copying " + shown_target + "...\n");
-        copy_result r = copy_verified(plat::join_path(source_dir, f.name), plat::join_path(docs ? t.docs : t.fenk, f.name),
-                                      f.name, shown_target);
+        copy_result r = copy_verified(plat::join_path(source_dir, f.name),
+                                      plat::join_path(docs ? t.docs : t.fenk, f.name), f.name, shown_target);
         if (!r.message.empty()) con.print(r.message + "\n");
         copied.push_back(r.outcome == copy_outcome::copied);
     }

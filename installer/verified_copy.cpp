@@ -92,7 +92,8 @@ copy_result copy_verified(const std::string& source, const std::string& target, 
     plat::unique_fd in(open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st;
     if (!in || fstat(in.get(), &st) != 0) {
-        r.message = errno == ENOENT ? "File not found - " + shown_source : failure("Cannot read " + shown_source, errno);
+        r.message =
+            errno == ENOENT ? "File not found - " + shown_source : failure("Cannot read " + shown_source, errno);
         return r;
     }
     if (!S_ISREG(st.st_mode)) {

@@ -8,10 +8,7 @@
 
 namespace jex {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void mark_block(window_info* w) {
     if (state.command < cmd::mark_box_block || state.command > cmd::mark_stream_block) return;

@@ -69,7 +69,7 @@ bool prepare(block_job& j) {
             bool inside = j.kind == line_block ? j.DL >= j.BL && j.DL <= j.EL
                           : j.BL == j.EL       ? j.DL == j.BL && j.DC >= j.B
                                                : (j.DL > j.BL && j.DL < j.EL) || (j.DL == j.BL && j.DC >= j.B) ||
-                                                     (j.DL == j.EL && j.DC <= j.E);
+                                               (j.DL == j.EL && j.DC <= j.E);
             if (inside && c != cmd::overlay_block) {
                 if (move) return false;
                 j.D = b->block_end_pos;

@@ -44,7 +44,8 @@ void write_block(window_info* w) {
     const std::string name = state.edit_file_answer;
     if (check_file_exists(name.c_str()) != 0) {
         show_writing("writing block to '", name, row);
-        if (write_file_text(name.c_str(), begin, end, kind) == -1) show_error(error_warning, row, "could not write block");
+        if (write_file_text(name.c_str(), begin, end, kind) == -1)
+            show_error(error_warning, row, "could not write block");
     } else {
         show_prompt("File exists. Overwrite or Append? (o/a): ", row);
         int answer = ask_overwrite_append();

@@ -125,7 +125,8 @@ void box_block_operation(block_job& j) {
         } else if (Ls != 0 || remove_only || line_length(Q) != 0) {
             if (!remove_only) {
                 if (is_held)
-                    std::memcpy(segment, held.text.data() + h * static_cast<std::size_t>(W), static_cast<std::size_t>(W));
+                    std::memcpy(segment, held.text.data() + h * static_cast<std::size_t>(W),
+                                static_cast<std::size_t>(W));
                 else
                     for (pool_count k = 0; k < W; ++k) segment[k] = j.B + k < Ls ? P[j.B + k] : ' ';
                 load_line_buffer(Q, row);

@@ -62,8 +62,7 @@ void range_block_operation(block_job& j) {
     const window_snapshot before = snapshot_windows();
     line_anchor anchors[2];
     int anchor_count = 0;
-    if (in)
-        anchors[anchor_count++] = {dest, j.dest_window->line - dest->text_start, j.dest_window->line_number};
+    if (in) anchors[anchor_count++] = {dest, j.dest_window->line - dest->text_start, j.dest_window->line_number};
     if (out || j.kind == stream_block) anchors[anchor_count++] = {b, b->block_begin_pos - b->text_start, j.BL};
 
     pool_pos first = b->block_begin_pos;

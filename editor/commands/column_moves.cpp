@@ -3,9 +3,9 @@
 #include "editor/commands/cursor_sync.h"
 #include "editor/commands/movement_steps.h"
 #include "editor/editor_state.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 

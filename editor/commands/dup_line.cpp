@@ -1,16 +1,17 @@
-#include "editor/blocks/block_line_adjustment.h"
-#include "editor/commands/line_buffer_edits.h"
-#include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
-#include "editor/commands/undo_line.h"
-#include "editor/commands/undelete_lines.h"
+
+#include "editor/blocks/block_line_adjustment.h"
+#include "editor/commands/delete_line.h"
+#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
+#include "editor/commands/undelete_lines.h"
+#include "editor/commands/undo_line.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/messages.h"
-#include "editor/text/position_repair.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
 
 namespace jex {
 

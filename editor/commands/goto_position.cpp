@@ -4,19 +4,20 @@
 #include "editor/commands/movement_steps.h"
 #include "editor/commands/window_moves.h"
 #include "editor/editor_state.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
-#include "editor/screen/screen_drawing.h"
 
 namespace jex {
 
 namespace {
 
-
 // The repeat and replace commands whose finds centre a line that lands on
 // the window's edge after a scroll: F5, F6 and the two replaces.
-bool centres_after_scroll(int command) { return command == cmd::repeat_find_forward || command == cmd::repeat_find_backward || command == cmd::replace_forward ||
-           command == cmd::replace_backward; }
+bool centres_after_scroll(int command) {
+    return command == cmd::repeat_find_forward || command == cmd::repeat_find_backward ||
+           command == cmd::replace_forward || command == cmd::replace_backward;
+}
 
 pool_pos start_of_line_holding(pool_pos pos) {
     if (pos[-1] == line_end || pos[-1] == eof_mark) return pos;

@@ -1,21 +1,20 @@
 #include "editor/commands/line_breaking.h"
 
-#include "editor/command_numbers.h"
 #include "editor/blocks/block_line_adjustment.h"
+#include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/editor_state.h"
+#include "editor/screen/screen_drawing.h"
+#include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
-#include "editor/screen/screen_drawing.h"
 #include "editor/text/text_pool.h"
-#include "editor/screen/window_header.h"
 
 namespace jex {
 
 namespace {
-
 
 // Indentation of the new line when indent mode sets it: the leading blanks of
 // the line above it, or, when that line is blank, of the nearest line above

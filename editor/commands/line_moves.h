@@ -5,8 +5,8 @@
 
 namespace jex {
 
-void cursor_up(window_info* w);         // 6
-void cursor_down(window_info* w);       // 5
+void cursor_up(window_info* w);    // 6
+void cursor_down(window_info* w);  // 5
 // Column 0 of the next line (4).
 void next_line_start(window_info* w);
 // The first non-blank column of the next line (3).

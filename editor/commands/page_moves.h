@@ -5,8 +5,8 @@
 
 namespace jex {
 
-void page_down(window_info* w);    // 13
-void page_up(window_info* w);      // 14
+void page_down(window_info* w);  // 13
+void page_up(window_info* w);    // 14
 // The end-of-file line on the window's bottom row.
 void end_of_file(window_info* w);  // 15
 // The file's first line on the window's top row.

@@ -6,11 +6,11 @@
 namespace jex {
 
 // The text moves up one row.
-void scroll_up(window_info* w);       // 26
+void scroll_up(window_info* w);  // 26
 // The text moves down one row.
-void scroll_down(window_info* w);     // 27
+void scroll_down(window_info* w);  // 27
 // The previous line, on the same screen row.
-void fixed_row_up(window_info* w);    // 28
+void fixed_row_up(window_info* w);  // 28
 // The next line, on the same screen row.
 void fixed_row_down(window_info* w);  // 29
 

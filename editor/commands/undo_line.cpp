@@ -1,7 +1,8 @@
-#include "editor/commands/line_buffer_edits.h"
+#include "editor/commands/undo_line.h"
+
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
-#include "editor/commands/undo_line.h"
+#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"

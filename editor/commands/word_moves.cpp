@@ -5,8 +5,8 @@
 #include "editor/commands/movement_steps.h"
 #include "editor/commands/word_chars.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_walking.h"
 
 namespace jex {
 

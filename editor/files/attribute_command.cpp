@@ -15,10 +15,14 @@ int attributes_from_letters(std::string_view letters) {
     int word = 0;
     for (char c : letters) {
         switch (c) {
-            case 'A': case 'a': word |= plat::attr_archive; break;
-            case 'S': case 's': word |= plat::attr_system; break;
-            case 'H': case 'h': word |= plat::attr_hidden; break;
-            case 'R': case 'r': word |= plat::attr_read_only; break;
+            case 'A':
+            case 'a': word |= plat::attr_archive; break;
+            case 'S':
+            case 's': word |= plat::attr_system; break;
+            case 'H':
+            case 'h': word |= plat::attr_hidden; break;
+            case 'R':
+            case 'r': word |= plat::attr_read_only; break;
             default: break;
         }
     }

@@ -4,9 +4,9 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/screen/messages.h"
 #include "editor/text/position_repair.h"
 
 namespace jex {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/files/edit_file.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
+#include "editor/files/edit_file.h"
 #include "editor/io/file_attributes.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/messages.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_records.h"
 #include "platform/dos/attributes.h"
 #include "platform/dos/find.h"
 #include "platform/dos/paths.h"
@@ -18,7 +18,8 @@ namespace jex {
 namespace {
 
 // Read-only, hidden, system and archive files; no directories.
-constexpr std::uint16_t pattern_attributes = plat::attr_read_only | plat::attr_hidden | plat::attr_system | plat::attr_archive;
+constexpr std::uint16_t pattern_attributes =
+    plat::attr_read_only | plat::attr_hidden | plat::attr_system | plat::attr_archive;
 
 // The pattern being expanded: its directory part and the matches left.
 plat::find_data pattern_matches;
@@ -33,7 +34,8 @@ int find_first_match(const std::string& pattern) {
     int error = plat::find_first(pattern, pattern_attributes, pattern_matches);
     if (error != 0) return error;
     auto& all = pattern_matches.pending;
-    std::sort(all.begin(), all.end(), [](const plat::find_entry& a, const plat::find_entry& b) { return a.name < b.name; });
+    std::sort(all.begin(), all.end(),
+              [](const plat::find_entry& a, const plat::find_entry& b) { return a.name < b.name; });
     pattern_matches.next = 0;
     return plat::find_next(pattern_matches);
 }

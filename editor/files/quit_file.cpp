@@ -1,9 +1,9 @@
 #include "editor/files/quit_file.h"
 
-#include "editor/windows/window_closing.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/messages.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_closing.h"
 
 namespace jex {
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "editor/files/cut_short_files.h"
-#include "editor/windows/window_closing.h"
 #include "editor/editor_state.h"
+#include "editor/files/cut_short_files.h"
 #include "editor/io/file_attributes.h"
 #include "editor/io/text_writing.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_closing.h"
 #include "platform/dos/attributes.h"
 #include "platform/terminal/frame.h"
 
@@ -21,7 +21,8 @@ namespace {
 void show_saving(const std::string& name, int row) {
     std::string message;
     compose_message(message, "Saving '", name, "'");
-    int shown = static_cast<int>(message.size()) < state.screen_width ? static_cast<int>(message.size()) : state.screen_width;
+    int shown =
+        static_cast<int>(message.size()) < state.screen_width ? static_cast<int>(message.size()) : state.screen_width;
     put_chars(message.data(), shown, row, 0, state.prompt_colour);
     clear_to_end(shown, row, state.prompt_colour);
     plat::present_now();  // seen while the file is written, however long that takes

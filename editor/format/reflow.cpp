@@ -40,8 +40,7 @@ void reflow_tail(window_info* w, int c, int split) {
     pool_pos n = next_line(v.line);
     if (!n) return;
     // The blanks put between the two lines are not counted.
-    if (is_blank_line(n) == 0 && lb + line_length(n) - leading_blanks(n) <= modes.right_margin)
-        pull_up_next_line(&v);
+    if (is_blank_line(n) == 0 && lb + line_length(n) - leading_blanks(n) <= modes.right_margin) pull_up_next_line(&v);
     w->file->redraw = redraw_all;
 }
 

@@ -87,18 +87,13 @@ __attribute__((target("avx512bw,popcnt"), flatten)) std::uint64_t masks_avx512(c
 
 masks_routine masks_routine_for(masks_code c) {
     switch (c) {
-        case masks_code::plain:
-            return masks_plain;
+        case masks_code::plain: return masks_plain;
 #if PLAT_X86_VECTORS
-        case masks_code::sse2:
-            return vm::processor_has(vm::vector_code::sse2) ? masks_sse2 : nullptr;
-        case masks_code::avx2:
-            return vm::processor_has(vm::vector_code::avx2) ? masks_avx2 : nullptr;
-        case masks_code::avx512:
-            return vm::processor_has(vm::vector_code::avx512) ? masks_avx512 : nullptr;
+        case masks_code::sse2: return vm::processor_has(vm::vector_code::sse2) ? masks_sse2 : nullptr;
+        case masks_code::avx2: return vm::processor_has(vm::vector_code::avx2) ? masks_avx2 : nullptr;
+        case masks_code::avx512: return vm::processor_has(vm::vector_code::avx512) ? masks_avx512 : nullptr;
 #endif
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include <cerrno>
 #include <climits>
-#include <initializer_list>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "platform/dos/paths.h"
@@ -276,8 +276,7 @@ int output_file::commit() {
         case method::new_file:
         case method::append:
         case method::device:
-        case method::none:
-            break;
+        case method::none: break;
     }
     how_ = method::none;
     return 0;
@@ -311,9 +310,7 @@ void output_file::abandon() {
             fd_.reset();
             break;
         case method::device:
-        case method::none:
-            fd_.reset();
-            break;
+        case method::none: fd_.reset(); break;
     }
     how_ = method::none;
 }

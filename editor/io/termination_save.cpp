@@ -9,15 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "editor/keys/break_handling.h"
 #include "editor/editor_state.h"
 #include "editor/io/safe_replace.h"
 #include "editor/io/text_writing.h"
+#include "editor/keys/break_handling.h"
+#include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/screen/messages.h"
-#include "platform/terminal/backend.h"
 #include "platform/dos/paths.h"
+#include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/program_exit.h"
 #include "platform/terminal/signals.h"

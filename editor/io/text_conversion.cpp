@@ -48,7 +48,7 @@ void convert_bytes(const char* src, std::size_t from, std::size_t n, const char*
 // close up in a register, stored as one piece. Converts whole blocks while one
 // follows; stops before the block that holds a 0x1A. Returns the bytes taken.
 __attribute__((target("avx512bw,avx512vbmi2,popcnt"))) std::size_t compress_blocks(const char* src, std::size_t n,
-                                                                                  char*& out, long& line_ends) {
+                                                                                   char*& out, long& line_ends) {
     const __m512i lf = _mm512_set1_epi8('\n');
     const __m512i cr = _mm512_set1_epi8('\r');
     const __m512i eof = _mm512_set1_epi8(0x1A);
@@ -171,22 +171,20 @@ std::size_t expand_lf(char* dst, const char* src, std::size_t n) {
 bool use_read_code(read_code c) {
     read_code_choice next;
     switch (c) {
-    case read_code::widest:
-        next = widest_read_code();
-        break;
-    case read_code::compress:
+        case read_code::widest: next = widest_read_code(); break;
+        case read_code::compress:
 #if defined(__x86_64__)
-        next.compress = compress_processor();
+            next.compress = compress_processor();
 #endif
-        if (!next.compress) return false;
-        next.masks = widest_masks_routine();
-        break;
-    default:
-        next.masks = masks_routine_for(c == read_code::masks_avx512 ? masks_code::avx512
-                                       : c == read_code::masks_avx2 ? masks_code::avx2
-                                       : c == read_code::masks_sse2 ? masks_code::sse2
-                                                                    : masks_code::plain);
-        if (!next.masks) return false;
+            if (!next.compress) return false;
+            next.masks = widest_masks_routine();
+            break;
+        default:
+            next.masks = masks_routine_for(c == read_code::masks_avx512 ? masks_code::avx512
+                                           : c == read_code::masks_avx2 ? masks_code::avx2
+                                           : c == read_code::masks_sse2 ? masks_code::sse2
+                                                                        : masks_code::plain);
+            if (!next.masks) return false;
     }
     chosen = next;
     return true;

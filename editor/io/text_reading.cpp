@@ -8,12 +8,12 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/io/text_conversion.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
 #include "editor/screen/messages.h"
-#include "editor/io/text_conversion.h"
-#include "platform/terminal/frame.h"
 #include "editor/text/pool_prefault.h"
+#include "platform/terminal/frame.h"
 #include "platform/util/unique_fd.h"
 
 namespace jex {

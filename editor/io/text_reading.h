@@ -14,8 +14,7 @@ constexpr pool_count load_reserve = 1024;
 // -1 not loaded (message on `row`). On 0 and 1 at least one byte remains free
 // before `end` at *out for the file's end-of-file mark. *line_ends (when
 // given) receives the number of LF bytes stored.
-int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row,
-                   long* line_ends = nullptr);
+int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row, long* line_ends = nullptr);
 // load_file_text to text_end, up to pool_end, into load_end, on message_row.
 int load_at_text_end(const char* name, long* line_ends = nullptr);
 // The warning "file 'NAME'too big" on `row`.

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/io/safe_replace.h"
 #include "editor/io/text_conversion.h"
+#include "editor/text/line_walking.h"
 #include "platform/util/unique_fd.h"
 
 namespace jex {

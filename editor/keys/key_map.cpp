@@ -15,6 +15,7 @@ struct key_binding {
 };
 
 // Every key bound to a command, in command order; all other keys have none.
+// clang-format off
 constexpr key_binding key_bindings[] = {
     {key_alt_h, cmd::show_help}, {key_f1, cmd::show_help}, {key_ctrl_j, cmd::show_help},
     {key_enter, cmd::new_line}, {key_lf_char, cmd::new_line}, {key_ctrl_m, cmd::new_line},
@@ -125,6 +126,7 @@ constexpr key_binding key_bindings[] = {
     {key_shift_alt_9, cmd::goto_marker_9}, {key_shift_alt_0, cmd::goto_marker_10},
     {key_alt_q, cmd::quit_file}, {key_f3, cmd::quit_file},
 };
+// clang-format on
 
 constexpr std::array<std::uint8_t, key_map_size> build_key_map() {
     std::array<std::uint8_t, key_map_size> map{};

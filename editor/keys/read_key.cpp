@@ -1,5 +1,6 @@
-#include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
+
+#include "editor/keys/key_codes.h"
 #include "editor/keys/key_map.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/keystroke.h"
@@ -55,13 +56,17 @@ int translate_keystroke(std::uint16_t bios_key, std::uint8_t shift) {
     }
 
     if (code >= 0x20 && !(shift & plat::shift_num_lock)) {
-        if (s == scan_grey_minus) code = key_grey_minus;
-        else if (s == scan_grey_plus) code = key_grey_plus;
+        if (s == scan_grey_minus)
+            code = key_grey_minus;
+        else if (s == scan_grey_plus)
+            code = key_grey_plus;
     }
 
     if (code > 0x100 && (shift & plat::shift_either)) {
-        if (code >= 0x178 && code <= 0x181) code += 0x36;       // Alt-1 ... Alt-0
-        else if (code >= 0x173 && code <= 0x176) code += 0x37;  // Ctrl-Left ... Ctrl-PgDn
+        if (code >= 0x178 && code <= 0x181)
+            code += 0x36;  // Alt-1 ... Alt-0
+        else if (code >= 0x173 && code <= 0x176)
+            code += 0x37;  // Ctrl-Left ... Ctrl-PgDn
     }
     return code;
 }

@@ -21,13 +21,26 @@ constexpr std::uint8_t normal = attr(light_grey, black);
 constexpr std::uint8_t bright = attr(white, black);
 
 constexpr colour_set monochrome_colours{
-    .header = reverse, .text = normal, .status = reverse, .block = reverse, .prompt = bright,
-    .help = normal, .search = normal, .eof = bright, .cursor_line = bright,
+    .header = reverse,
+    .text = normal,
+    .status = reverse,
+    .block = reverse,
+    .prompt = bright,
+    .help = normal,
+    .search = normal,
+    .eof = bright,
+    .cursor_line = bright,
 };
 constexpr colour_set colour_colours{
-    .header = attr(light_cyan, red), .text = normal, .status = attr(light_grey, blue),
-    .block = attr(blue, light_grey), .prompt = bright, .help = attr(light_green, blue),
-    .search = attr(yellow, black), .eof = attr(light_blue, black), .cursor_line = bright,
+    .header = attr(light_cyan, red),
+    .text = normal,
+    .status = attr(light_grey, blue),
+    .block = attr(blue, light_grey),
+    .prompt = bright,
+    .help = attr(light_green, blue),
+    .search = attr(yellow, black),
+    .eof = attr(light_blue, black),
+    .cursor_line = bright,
 };
 
 }  // namespace

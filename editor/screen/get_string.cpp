@@ -1,14 +1,15 @@
 // The one-line editor for typed answers (file names, search strings, numbers).
+#include "editor/screen/get_string.h"
+
 #include <string>
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
-#include "platform/pc/input_news.h"
-#include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
+#include "platform/pc/input_news.h"
 
 namespace jex {
 
@@ -86,12 +87,8 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
             case left:
                 if (cursor > 0) --cursor;
                 break;
-            case to_end:
-                cursor = line.text.size();
-                break;
-            case to_start:
-                cursor = 0;
-                break;
+            case to_end: cursor = line.text.size(); break;
+            case to_start: cursor = 0; break;
             case backspace:
                 if (cursor > 0) {
                     line.text.erase(--cursor, 1);

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
+#include "editor/screen/console.h"
 
 namespace jex {
 

@@ -16,15 +16,13 @@ namespace jex {
 
 namespace {
 
-
 void put_view(std::string_view text, int row, int col, std::uint8_t attr) {
     put_chars(text.data(), static_cast<int>(text.size()), row, col, attr);
 }
 
 }  // namespace
 
-void compose_message(std::string& buffer, std::string_view part1, std::string_view part2,
-                     std::string_view part3) {
+void compose_message(std::string& buffer, std::string_view part1, std::string_view part2, std::string_view part3) {
     buffer.assign(part1);
     buffer.append(part2);
     buffer.append(part3);

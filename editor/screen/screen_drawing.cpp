@@ -2,13 +2,13 @@
 
 #include <climits>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
+#include "editor/screen/console.h"
+#include "editor/screen/status_line.h"
+#include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/screen/status_line.h"
 #include "editor/windows/window_order.h"
-#include "editor/screen/window_header.h"
 
 namespace jex {
 
@@ -223,8 +223,10 @@ void set_cursor_column(window_info* w, int t, int s) {
     // A changed first column always needs the window drawn again.
     if (changed || b != old_first) {
         file_info* f = w->file;
-        if (f->redraw == redraw_none) f->redraw = redraw_current;
-        else if (f->redraw == redraw_others) f->redraw = redraw_all;
+        if (f->redraw == redraw_none)
+            f->redraw = redraw_current;
+        else if (f->redraw == redraw_others)
+            f->redraw = redraw_all;
     }
     w->first_col = b;
     w->screen_col = s;

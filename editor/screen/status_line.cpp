@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
+#include "editor/screen/console.h"
 #include "editor/text/text_pool.h"
 
 namespace jex {
@@ -27,8 +27,8 @@ void status_char(int ch, int col) { put_cell(ch, col, state.status_row, state.st
 
 void format_free_space(long long bytes, char out[9]) {
     if (bytes < 0) bytes = 0;
-    constexpr long long most_digits = 9999999LL;  // seven
-    constexpr long long most_with_unit = 999999LL; // six and the unit letter
+    constexpr long long most_digits = 9999999LL;    // seven
+    constexpr long long most_with_unit = 999999LL;  // six and the unit letter
     char figure[32];
     if (bytes <= most_digits) {
         std::snprintf(figure, sizeof figure, "%lld", bytes);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
+#include "editor/screen/console.h"
 
 namespace jex {
 
@@ -45,11 +45,7 @@ void show_file_name(const window_info* w) {
 
     int a = w->file->attributes;
     char letters[5] = {
-        (a & 0x20) ? 'A' : '-',
-        (a & 0x04) ? 'S' : '-',
-        (a & 0x02) ? 'H' : '-',
-        (a & 0x01) ? 'R' : '-',
-        '\0',
+        (a & 0x20) ? 'A' : '-', (a & 0x04) ? 'S' : '-', (a & 0x02) ? 'H' : '-', (a & 0x01) ? 'R' : '-', '\0',
     };
     header_text(w, letters, attributes_col);
 }

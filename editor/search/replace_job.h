@@ -11,12 +11,12 @@ struct replace_job {
     window_info* w = nullptr;  // the window the command runs in
     window_info v{};           // the working copy of it
     bool backward = false;
-    pool_count pattern_length = 0;  // of replace_pattern
-    pool_count r = 0;               // length of the replacement
-    pool_count delta = 0;           // r - pattern_length
-    pool_pos first = nullptr;       // the first occurrence found
-    bool first_replaced = false;    // and it was replaced
-    bool deleted_at_cursor = false; // forward: the last match went, the text after it is at the cursor
+    pool_count pattern_length = 0;   // of replace_pattern
+    pool_count r = 0;                // length of the replacement
+    pool_count delta = 0;            // r - pattern_length
+    pool_pos first = nullptr;        // the first occurrence found
+    bool first_replaced = false;     // and it was replaced
+    bool deleted_at_cursor = false;  // forward: the last match went, the text after it is at the cursor
     int done = 0;
     int changed = 0;
 };

@@ -4,19 +4,16 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/messages.h"
-#include "editor/text/position_repair.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
 
 namespace jex {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);

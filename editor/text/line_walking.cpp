@@ -7,9 +7,9 @@
 #include <emmintrin.h>
 #endif
 
-#include "platform/util/word_scan.h"
 #include "editor/editor_state.h"
 #include "editor/text/text_pool.h"
+#include "platform/util/word_scan.h"
 
 namespace jex {
 

@@ -71,13 +71,15 @@ void reanchor_windows(const window_info* w, long n) {
         } else if (v->line_number > w->line_number && n != 0) {
             pool_pos p = n < 0 ? lines_forward(v->line, -n) : lines_back(v->line, n);
             if (n < 0) {
-                if (p) v->line = p;
+                if (p)
+                    v->line = p;
                 else {
                     clamp_to_end(v);
                     clamped = true;
                 }
             } else {
-                if (p) v->line = p;
+                if (p)
+                    v->line = p;
                 else {
                     clamp_to_start(v);
                     clamped = true;
@@ -92,7 +94,8 @@ void reanchor_windows(const window_info* w, long n) {
 }
 
 void pull_up_cursor_row(window_info* w) {
-    if (w->cursor_row - w->top_row + 1 > w->line_number) w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
+    if (w->cursor_row - w->top_row + 1 > w->line_number)
+        w->cursor_row = w->top_row + static_cast<int>(w->line_number) - 1;
 }
 
 }  // namespace jex

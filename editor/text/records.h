@@ -36,10 +36,10 @@ struct file_info {
     pool_pos text_start = nullptr;  // first byte of the first line
     pool_pos file_end = nullptr;    // byte after the file's 0x1A mark
     marker markers[10];
-    long line_count = 0;            // LF-terminated lines; the end-of-file line not counted
+    long line_count = 0;  // LF-terminated lines; the end-of-file line not counted
     int modified = 0;
-    int redraw = 0;                 // 0 none, 1 current window, 2 other windows, 3 all
-    std::string name;               // as typed or expanded, at full length
+    int redraw = 0;    // 0 none, 1 current window, 2 other windows, 3 all
+    std::string name;  // as typed or expanded, at full length
     jex::block_kind block_kind = no_block;
     pool_pos block_begin_pos = nullptr;
     pool_pos block_end_pos = nullptr;
@@ -50,21 +50,21 @@ struct file_info {
     int file_number = 0;
     int window_count = 0;
     int next_window_letter = 'a';
-    int attributes = 0;             // DOS attribute word read when the file was opened
+    int attributes = 0;  // DOS attribute word read when the file was opened
     file_info* next = nullptr;
     file_info* prev = nullptr;
 };
 
 struct window_info {
     file_info* file = nullptr;
-    pool_pos line = nullptr;        // start of the cursor line (the 0x1A mark on the end-of-file line)
+    pool_pos line = nullptr;  // start of the cursor line (the 0x1A mark on the end-of-file line)
     int screen_col = 0;
     int text_col = 0;
-    int first_col = 0;              // text column shown at screen column 0
+    int first_col = 0;  // text column shown at screen column 0
     int cursor_row = 0;
-    long line_number = 0;           // 1-based
-    int top_row = 0;                // first text row; the header is on top_row - 1
-    int bottom_row = 0;             // last text row; this window's messages go here
+    long line_number = 0;  // 1-based
+    int top_row = 0;       // first text row; the header is on top_row - 1
+    int bottom_row = 0;    // last text row; this window's messages go here
     int page_lines = 0;
     bool visible = false;
     int letter = 0;

@@ -45,8 +45,8 @@ std::size_t requested_pool_bytes() {
 int allocate_pool_bytes(std::size_t bytes) {
     release_pool();
     if (bytes < 2) return -1;
-    void* p = mmap(nullptr, round_to_pages(bytes), PROT_READ | PROT_WRITE,
-                   MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    void* p = mmap(nullptr, round_to_pages(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                   -1, 0);
     if (p == MAP_FAILED) return -1;
     // Large pages where the system offers them: far fewer page faults while
     // hundreds of megabytes of text are read in.

@@ -1,13 +1,13 @@
 #include "editor/windows/window_closing.h"
 
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
+#include "editor/screen/status_line.h"
+#include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/record_links.h"
-#include "editor/screen/status_line.h"
 #include "editor/text/text_pool.h"
-#include "editor/screen/window_header.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 

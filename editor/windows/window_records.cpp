@@ -1,10 +1,10 @@
 #include "editor/windows/window_records.h"
 
+#include "editor/editor_state.h"
 #include "editor/files/cut_short_files.h"
+#include "editor/screen/messages.h"
 #include "editor/text/record_allocation.h"
 #include "editor/text/record_links.h"
-#include "editor/editor_state.h"
-#include "editor/screen/messages.h"
 #include "editor/text/text_pool.h"
 
 namespace jex {
@@ -34,9 +34,7 @@ int new_window_record(int header_row, int bottom_row, file_info* f) {
     return 0;
 }
 
-window_info* newest_window() {
-    return state.current_window ? state.current_window->next : state.window_list;
-}
+window_info* newest_window() { return state.current_window ? state.current_window->next : state.window_list; }
 
 window_info* window_above(int top_row) {
     for (window_info* s = state.window_list; s; s = s->next)

@@ -1,15 +1,15 @@
 #include "editor/windows/window_resize.h"
 
 #include "editor/command_numbers.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
-#include "editor/text/line_buffer.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/line_walking.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 

@@ -1,12 +1,12 @@
 #include "editor/windows/window_split.h"
 
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 

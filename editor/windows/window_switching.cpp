@@ -1,10 +1,10 @@
 #include "editor/windows/window_switching.h"
 
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
+#include "editor/screen/screen_drawing.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/position_repair.h"
-#include "editor/screen/screen_drawing.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 
@@ -38,8 +38,7 @@ void next_window(window_info* w) {
 void previous_window(window_info* w) {
     if (!several_windows()) return;
     window_info* found = window_above(w->top_row);
-    if (!found)
-        found = visible_window_where([](const window_info* s) { return s->bottom_row == state.message_row; });
+    if (!found) found = visible_window_where([](const window_info* s) { return s->bottom_row == state.message_row; });
     switch_to(w, found);
 }
 

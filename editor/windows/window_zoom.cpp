@@ -1,9 +1,9 @@
 #include "editor/windows/window_zoom.h"
 
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_records.h"
 
 namespace jex {
 

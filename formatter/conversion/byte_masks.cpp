@@ -164,8 +164,8 @@ bool wide_processor() {
 #if PLAT_X86_VECTORS
     static const bool wide = [] {
         __builtin_cpu_init();
-        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
-               __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi") &&
+               __builtin_cpu_supports("bmi2") &&
 #if defined(__clang__)
                true;  // clang cannot ask for LZCNT ("abm"); every AVX2 and BMI2 processor has it
 #else

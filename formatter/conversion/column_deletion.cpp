@@ -32,8 +32,7 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
     return start;
 }
 
-kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t length,
-                            const run_settings& settings) {
+kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t length, const run_settings& settings) {
     return kept_parts(column_range(settings), data, size, length, false);
 }
 

@@ -58,7 +58,7 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
 // the text (its first, middle and last); the few that match are compared
 // whole.
 [[gnu::always_inline]] inline std::size_t first_occurrence_overreading(const char* data, std::size_t start,
-                                                                        std::size_t count) {
+                                                                       std::size_t count) {
     const char* text = data + start;
     const std::size_t mid = count / 2;
     const std::size_t last = count - 1;
@@ -67,23 +67,23 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
     const __m128i last_byte = _mm_set1_epi8(text[last]);
     if (start <= 16) {
         // The usual settings: one try covers every place before the range.
-        __m128i hit = _mm_and_si128(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), first_byte),
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + mid)), mid_byte));
+        __m128i hit =
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data)), first_byte),
+                          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + mid)), mid_byte));
         hit = _mm_and_si128(hit,
                             _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + last)), last_byte));
         auto candidates = static_cast<unsigned>(_mm_movemask_epi8(hit)) & ((1u << start) - 1);
         while (candidates) [[unlikely]] {
-            auto i = static_cast<std::size_t>(std::countr_zero(candidates));
-            if (same_bytes(data + i, text, count)) return i;
-            candidates &= candidates - 1;
-        }
+                auto i = static_cast<std::size_t>(std::countr_zero(candidates));
+                if (same_bytes(data + i, text, count)) return i;
+                candidates &= candidates - 1;
+            }
         return start;
     }
     for (std::size_t at = 0; at < start; at += 16) {
-        __m128i hit = _mm_and_si128(
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), first_byte),
-            _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + mid)), mid_byte));
+        __m128i hit =
+            _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at)), first_byte),
+                          _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + mid)), mid_byte));
         hit = _mm_and_si128(
             hit, _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + last)), last_byte));
         auto candidates = static_cast<unsigned>(_mm_movemask_epi8(hit));
@@ -101,7 +101,7 @@ std::size_t first_occurrence(const char* data, std::size_t start, std::size_t co
 // The kept parts of a line of `size` bytes whose length as read is `length`.
 // `overread` tells that data[0, size + 16) may be read (or more).
 [[gnu::always_inline]] inline kept_columns kept_parts(const column_range& range, const char* data, std::size_t size,
-                                                     std::uint64_t length, bool overread) {
+                                                      std::uint64_t length, bool overread) {
     if (!range.applies(length)) return {size, size};
     auto start = static_cast<std::size_t>(range.start);
     auto count = static_cast<std::size_t>(range.count);

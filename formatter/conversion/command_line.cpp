@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_helpers.h"
+#include "formatter/fenk_globals.h"
 
 namespace fenk {
 
@@ -54,9 +54,7 @@ void apply_switch(char letter, std::string_view value) {
             if (value.find('.') == std::string_view::npos) session_defaults.Write_Mask += '.';
             session_defaults.Write_Mask.append(value);
             break;
-        case 'h':
-            session_defaults.header_bias = -read_count_switch(value);
-            break;
+        case 'h': session_defaults.header_bias = -read_count_switch(value); break;
         case 'n': session_defaults.No_Delete = 1; break;
         case 'p': session_defaults.Write_Path = std::string(value); break;
         default: break;

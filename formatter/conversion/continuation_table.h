@@ -68,12 +68,12 @@ private:
     bool refill();
 
     std::unique_ptr<unsigned char[]> buffer_;
-    std::size_t used_ = 0;       // writing: bytes buffered; reading: end of the data
+    std::size_t used_ = 0;  // writing: bytes buffered; reading: end of the data
     std::size_t read_pos_ = 0;
     plat::unique_fd spill_;
     bool spill_at_end_ = false;  // reading: the temporary file is exhausted
     std::int64_t start_;
-    std::int64_t last_closed_;   // number of the run written last
+    std::int64_t last_closed_;  // number of the run written last
     std::int64_t run_number_ = 0;
     std::uint64_t run_count_ = 0;
     std::uint64_t left_in_run_ = 0;

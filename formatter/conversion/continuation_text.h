@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "platform/util/word_scan.h"
 #include "formatter/conversion/text_file_writer.h"
+#include "platform/util/word_scan.h"
 
 namespace fenk {
 

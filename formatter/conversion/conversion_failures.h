@@ -19,7 +19,8 @@ inline constexpr std::string_view output_is_listing =
     "    Output would replace the listing, change Write_Mask or Write_Path";
 inline constexpr std::string_view output_is_work_file =
     "    Output would replace a work file, change Write_Mask or Write_Path";
-inline constexpr std::string_view work_files_in_use = "    Another FENK is converting here (amain.fnk/adesc.fnk in use)";
+inline constexpr std::string_view work_files_in_use =
+    "    Another FENK is converting here (amain.fnk/adesc.fnk in use)";
 }  // namespace failure_text
 
 // Plain console output at the cursor (standard error from a script).

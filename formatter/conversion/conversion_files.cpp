@@ -63,8 +63,7 @@ plat::unique_fd open_listing(const std::string& name) {
 
 plat::unique_fd create_work_file(const char* name) {
     if (::unlink(name) != 0 && errno != ENOENT) return {};
-    return plat::unique_fd(
-        open_retrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+    return plat::unique_fd(open_retrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
 }
 
 plat::unique_fd reopen_work_file(const char* name, const file_id& created) {

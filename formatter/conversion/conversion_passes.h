@@ -63,7 +63,6 @@ struct kept_columns {
     std::size_t head;
     std::size_t tail;
 };
-kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t length,
-                            const run_settings& settings);
+kept_columns delete_columns(const char* data, std::size_t size, std::uint64_t length, const run_settings& settings);
 
 }  // namespace fenk

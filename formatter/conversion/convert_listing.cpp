@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
-
 #include "formatter/conversion/continuation_table.h"
 #include "formatter/conversion/conversion_failures.h"
 #include "formatter/conversion/conversion_files.h"
 #include "formatter/conversion/conversion_passes.h"
 #include "formatter/conversion/conversion_progress.h"
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_helpers.h"
+#include "formatter/fenk_globals.h"
 #include "platform/terminal/signals.h"
 
 namespace fenk {
@@ -133,8 +132,10 @@ conversion_result convert_listing(const std::string& listing_name) {
     progress.end_of_pass();
     if (status == pass_status::ok) {
         output_result finished = finish_output_file(output, listing_id, amain_id, adesc_id);
-        if (finished == output_result::cannot_create) status = pass_status::output_write_error;
-        else if (refused(finished)) return failed;
+        if (finished == output_result::cannot_create)
+            status = pass_status::output_write_error;
+        else if (refused(finished))
+            return failed;
     }
     if (status != pass_status::ok) {
         report(status);

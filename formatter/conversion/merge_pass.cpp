@@ -95,8 +95,8 @@ private:
     std::uint64_t size_;
     std::uint64_t base_ = 0;  // start of the block whose bits are in bits_
     std::uint64_t bits_ = 0;
-    std::size_t index_ = 0;   // of that block in the strip
-    std::size_t count_ = 0;   // blocks in the strip
+    std::size_t index_ = 0;  // of that block in the strip
+    std::size_t count_ = 0;  // blocks in the strip
     std::uint64_t* masks_;
 };
 
@@ -105,8 +105,15 @@ private:
 class mapped_merge {
 public:
     mapped_merge(mapped_file& amain, int amain_fd, mapped_file& adesc, int adesc_fd, merge_context& c)
-        : amain_(amain), adesc_(adesc), amain_fd_(amain_fd), adesc_fd_(adesc_fd), c_(c), out_(c.output),
-          columns_(c.settings), entries_(amain, entry_masks_), texts_(adesc, text_masks_) {}
+        : amain_(amain),
+          adesc_(adesc),
+          amain_fd_(amain_fd),
+          adesc_fd_(adesc_fd),
+          c_(c),
+          out_(c.output),
+          columns_(c.settings),
+          entries_(amain, entry_masks_),
+          texts_(adesc, text_masks_) {}
 
     pass_status run();
 

@@ -33,8 +33,14 @@ constexpr std::int64_t progress_step = 4096;
 class mapped_split {
 public:
     mapped_split(mapped_file& listing, int fd, split_context& c)
-        : m_(listing.data()), size_(listing.size()), readable_(listing.readable()), listing_(listing), fd_(fd),
-          c_(c), first_entry_(c.counter + 1), next_note_(c.counter + 1) {}
+        : m_(listing.data()),
+          size_(listing.size()),
+          readable_(listing.readable()),
+          listing_(listing),
+          fd_(fd),
+          c_(c),
+          first_entry_(c.counter + 1),
+          next_note_(c.counter + 1) {}
 
     pass_status run();
 
@@ -125,8 +131,8 @@ private:
     mapped_file& listing_;
     int fd_;
     split_context& c_;
-    std::uint64_t pos_ = 0;  // start of the current line
-    std::uint64_t run_ = 0;  // start of the entry lines not yet put to amain
+    std::uint64_t pos_ = 0;     // start of the current line
+    std::uint64_t run_ = 0;     // start of the entry lines not yet put to amain
     std::int64_t first_entry_;  // the number of the first entry line
     std::int64_t next_note_;
     std::int64_t noted_ = std::numeric_limits<std::int64_t>::min();  // the counter the progress was told last
@@ -265,11 +271,11 @@ FENK_WIDE_CODE pass_status mapped_split::walk_wide() { return walk<true>(); }
 template <bool wide>
 pass_status mapped_split::walk() {
     byte_masks::listing_block masks[byte_masks::strip];
-    std::uint64_t base = 0;        // the block's start, a multiple of 64
-    std::uint64_t from = 0;        // bits below this belong to lines already handled
-    std::uint64_t carry = 0;       // the byte before the block is a CR whose line end is still open
-    bool line_has_bar = false;     // the current line's part before the block holds a "|"
-    bool data_ends = false;        // a 0x1A ends the data within the block
+    std::uint64_t base = 0;     // the block's start, a multiple of 64
+    std::uint64_t from = 0;     // bits below this belong to lines already handled
+    std::uint64_t carry = 0;    // the byte before the block is a CR whose line end is still open
+    bool line_has_bar = false;  // the current line's part before the block holds a "|"
+    bool data_ends = false;     // a 0x1A ends the data within the block
     while (base < size_ && !data_ends) {
         std::size_t blocks = static_cast<std::size_t>((size_ - base + 63) / 64);
         if (blocks > byte_masks::strip) blocks = byte_masks::strip;
@@ -280,8 +286,7 @@ pass_status mapped_split::walk() {
                 carry = summary.carry;
                 base += 64 * blocks;
                 pass_status status = pass_status::ok;
-                if (base - pos_ > long_line && !pass_long_line(base, from, carry, line_has_bar, status))
-                    return status;
+                if (base - pos_ > long_line && !pass_long_line(base, from, carry, line_has_bar, status)) return status;
                 if (pos_ - run_ >= longest_run) flush_run();
                 if ((status = write_status()) != pass_status::ok) return status;
                 listing_.release_before(run_);

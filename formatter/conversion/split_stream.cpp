@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "formatter/conversion/continuation_table.h"
-#include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/continuation_text.h"
+#include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/stream_passes.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
@@ -48,8 +48,8 @@ struct long_line_scan {
 };
 
 // Copies bytes [from, from + count) of the written part of amain to adesc.
-bool copy_back(int amain_fd, std::uint64_t from, std::uint64_t count, text_file_writer& adesc,
-               char* chunk, std::size_t chunk_size) {
+bool copy_back(int amain_fd, std::uint64_t from, std::uint64_t count, text_file_writer& adesc, char* chunk,
+               std::size_t chunk_size) {
     while (count > 0) {
         std::size_t want = count < chunk_size ? static_cast<std::size_t>(count) : chunk_size;
         ssize_t got = ::pread(amain_fd, chunk, want, static_cast<off_t>(from));
@@ -108,9 +108,9 @@ pass_status split_lines(text_line_reader& listing, split_context& c, bool one_li
                     copied = copy_back(c.amain_fd, line_start, scan.size, c.adesc, chunk.get(), chunk_size);
                 } else {
                     std::uint64_t after = scan.prefix_at + prefix_size;
-                    copied = copy_back(c.amain_fd, line_start, scan.prefix_at, c.adesc, chunk.get(), chunk_size) &&
-                             copy_back(c.amain_fd, line_start + after, scan.size - after, c.adesc, chunk.get(),
-                                       chunk_size);
+                    copied =
+                        copy_back(c.amain_fd, line_start, scan.prefix_at, c.adesc, chunk.get(), chunk_size) &&
+                        copy_back(c.amain_fd, line_start + after, scan.size - after, c.adesc, chunk.get(), chunk_size);
                 }
                 if (!copied || !c.amain.truncate_to(line_start)) return pass_status::amain_write_error;
                 c.adesc.put_line_end();

@@ -36,8 +36,7 @@ std::string output_file_name(std::string_view listing, std::string_view write_ma
     return std::string(base_name(name));
 }
 
-std::string output_file_path(std::string_view write_path, std::string_view listing,
-                             std::string_view write_mask) {
+std::string output_file_path(std::string_view write_path, std::string_view listing, std::string_view write_mask) {
     return plat::join_path(write_path, output_file_name(listing, write_mask));
 }
 

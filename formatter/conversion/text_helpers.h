@@ -23,8 +23,7 @@ std::string_view mask_for_file_name(std::string_view write_mask);
 std::string output_file_name(std::string_view listing, std::string_view write_mask);
 // The output file: Write_Path and the output name joined by one "/" (just the
 // name when Write_Path is empty).
-std::string output_file_path(std::string_view write_path, std::string_view listing,
-                             std::string_view write_mask);
+std::string output_file_path(std::string_view write_path, std::string_view listing, std::string_view write_mask);
 // The name the result window shows: the listing's stem followed by Write_Mask
 // in upper case (as stored, trailing blank included).
 std::string result_window_name(std::string_view listing, std::string_view write_mask);

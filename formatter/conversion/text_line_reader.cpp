@@ -1,11 +1,11 @@
 #include "formatter/conversion/text_line_reader.h"
 
-#include "formatter/conversion/byte_scan.h"
-
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+
+#include "formatter/conversion/byte_scan.h"
 
 namespace fenk {
 

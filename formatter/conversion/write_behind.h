@@ -51,9 +51,9 @@ private:
     std::condition_variable wake_caller_;
     std::deque<job> jobs_;
     std::vector<std::unique_ptr<char[]>> free_;
-    bool busy_ = false;            // the worker is doing a job
-    bool worker_waits_ = false;    // the worker sleeps until a job comes
-    bool caller_waits_ = false;    // the caller sleeps until a buffer or the end of the queue comes
+    bool busy_ = false;          // the worker is doing a job
+    bool worker_waits_ = false;  // the worker sleeps until a job comes
+    bool caller_waits_ = false;  // the caller sleeps until a buffer or the end of the queue comes
     bool stop_ = false;
     std::atomic<bool> failed_ = false;
     std::thread worker_;

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
-#include "platform/window_kit/text_output.h"
+#include "formatter/screens/three_d_box.h"
 #include "platform/pc/colours.h"
+#include "platform/window_kit/text_output.h"
 
 namespace fenk {
 

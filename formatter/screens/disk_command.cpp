@@ -1,10 +1,10 @@
 #include "formatter/screens/disk_command.h"
 
 #include "formatter/fenk_globals.h"
-#include "formatter/screens/main_screen.h"
-#include "formatter/start_up.h"
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
+#include "formatter/screens/main_screen.h"
+#include "formatter/start_up.h"
 #include "platform/dos/drives.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"

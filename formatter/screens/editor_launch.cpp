@@ -36,8 +36,7 @@ void open_in_jex(const std::string& file) {
         return;
     }
     plat::child_result r = plat::run_child_program(jex, {jex, file});
-    if (!r.started)
-        plat::show_line_away(jex + " could not be started: " + std::strerror(r.error) + ": press a key");
+    if (!r.started) plat::show_line_away(jex + " could not be started: " + std::strerror(r.error) + ": press a key");
 }
 
 void drop_waiting_keys() {

@@ -11,8 +11,8 @@ constexpr int preview_line_count = 19;
 constexpr std::size_t preview_line_chars = 253;
 
 struct header_preview {
-    std::vector<std::string> lines;   // at most preview_line_chars of each line
-    std::vector<bool> continuation;   // the whole line holds a "|"
+    std::vector<std::string> lines;  // at most preview_line_chars of each line
+    std::vector<bool> continuation;  // the whole line holds a "|"
 };
 
 // False when the listing cannot be opened.

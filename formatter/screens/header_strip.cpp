@@ -4,14 +4,14 @@
 #include <string>
 
 #include "formatter/fenk_globals.h"
-#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/fenk_pause.h"
 #include "formatter/screens/header_preview.h"
+#include "formatter/screens/three_d_box.h"
 #include "platform/dos/paths.h"
-#include "platform/pc/keystroke.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/keystroke.h"
 #include "platform/pc/mouse.h"
 #include "platform/pc/text_screen.h"
 #include "platform/window_kit/format.h"
@@ -51,9 +51,10 @@ struct strip_screen {
 
     void build() {
         kit::open_window(whole_screen, 0, attr(white, cyan), attr(white, cyan));
-        kit::print(" \033A%c          HEADER-STRIP OPTION: [\033A%c%c\033A%c] to Select - [Return] to Process.         "
-                   "\033A%c",
-                   attr(blue, cyan), attr(red, cyan), 18, attr(blue, cyan), attr(yellow, black));
+        kit::print(
+            " \033A%c          HEADER-STRIP OPTION: [\033A%c%c\033A%c] to Select - [Return] to Process.         "
+            "\033A%c",
+            attr(blue, cyan), attr(red, cyan), 18, attr(blue, cyan), attr(yellow, black));
         kit::print("\n\033A%c 0123456789-123456789=123456789\360123456789\033A%c", attr(light_green, cyan),
                    attr(yellow, cyan));
 
@@ -90,8 +91,10 @@ struct strip_screen {
     }
 
     static void draw_button(int left, int right, bool pressed) {
-        if (pressed) draw_3d_box({3, left, 5, right}, dark_grey, white, cyan, single_line);
-        else draw_3d_box({3, left, 5, right}, white, dark_grey, cyan, double_line);
+        if (pressed)
+            draw_3d_box({3, left, 5, right}, dark_grey, white, cyan, single_line);
+        else
+            draw_3d_box({3, left, 5, right}, white, dark_grey, cyan, double_line);
     }
 
     void up() {
@@ -128,8 +131,10 @@ struct strip_screen {
         draw_button(left, right, true);
         kit::mouse_hide();
         for (;;) {
-            if (going_up) up();
-            else down();
+            if (going_up)
+                up();
+            else
+                down();
             panels();
             if (!fenk_pause_while_held(200, plat::mouse_left)) break;
         }
@@ -152,8 +157,10 @@ struct strip_screen {
                 if (c == 0 || c == 0xE0) c = plat::getch();
                 if (c == 13) return 0;
                 if (c == 27) return -1;
-                if (c == 72) up();
-                else if (c == 80) down();
+                if (c == 72)
+                    up();
+                else if (c == 80)
+                    down();
                 panels();
                 continue;
             }
@@ -161,8 +168,10 @@ struct strip_screen {
             if (plat::kbhit_no_wait()) continue;
             if (s.buttons & plat::mouse_right) return -1;
             if (!(s.buttons & plat::mouse_left) || s.row < 2 || s.row > 3) continue;
-            if (s.col == 68 || s.col == 69) hold_arrow(69, 71, true);
-            else if (s.col == 71 || s.col == 72) hold_arrow(72, 74, false);
+            if (s.col == 68 || s.col == 69)
+                hold_arrow(69, 71, true);
+            else if (s.col == 71 || s.col == 72)
+                hold_arrow(72, 74, false);
             else if (s.col == 74 || s.col == 75) {
                 press_ok();
                 return 0;

@@ -6,8 +6,8 @@
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
 #include "platform/pc/colours.h"
-#include "platform/pc/keystroke.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/keystroke.h"
 #include "platform/pc/text_screen.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"
@@ -103,8 +103,10 @@ void help_viewer() {
             int c = plat::getch();
             if (c == 0 || c == 0xE0) c = plat::getch();
             if (c == 27) break;
-            if (c == 72) v.back();
-            else if (c == 80) v.forward();
+            if (c == 72)
+                v.back();
+            else if (c == 80)
+                v.forward();
             continue;
         }
         plat::mouse_status s = kit::mouse_status();

@@ -5,8 +5,8 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/three_d_box.h"
 #include "formatter/screens/usage_text.h"
-#include "platform/pc/mouse.h"
 #include "platform/pc/colours.h"
+#include "platform/pc/mouse.h"
 #include "platform/window_kit/text_output.h"
 #include "platform/window_kit/windows.h"
 

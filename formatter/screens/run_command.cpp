@@ -9,8 +9,8 @@
 #include "formatter/screens/header_strip.h"
 #include "formatter/screens/menu_bar.h"
 #include "platform/pc/colours.h"
-#include "platform/pc/keystroke.h"
 #include "platform/pc/keyboard.h"
+#include "platform/pc/keystroke.h"
 #include "platform/pc/text_screen.h"
 #include "platform/window_kit/file_picker.h"
 #include "platform/window_kit/hot_keys.h"
@@ -51,7 +51,9 @@ void run_command() {
     kit::open_window(picker_window, 0, attr(light_blue, brown), attr(light_cyan, brown));
     kit::add_shadow(attr(light_grey, black));
     kit::mouse_vertical_range(5, plat::screen_rows - 1);
-    std::string chosen = kit::file_picker(picker_window.top, picker_window.left, picker_window.bottom, picker_window.right, 0, attr(light_blue, brown), attr(light_cyan, brown), attr(light_red, blue), 1, state.pick_spec, nullptr);
+    std::string chosen = kit::file_picker(picker_window.top, picker_window.left, picker_window.bottom,
+                                          picker_window.right, 0, attr(light_blue, brown), attr(light_cyan, brown),
+                                          attr(light_red, blue), 1, state.pick_spec, nullptr);
     bool picked = !chosen.empty();
     state.current_listing = chosen;
     kit::close_window();

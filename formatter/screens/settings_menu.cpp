@@ -3,8 +3,8 @@
 #include <string>
 
 #include "formatter/fenk_globals.h"
-#include "formatter/screens/three_d_box.h"
 #include "formatter/screens/settings_values.h"
+#include "formatter/screens/three_d_box.h"
 #include "platform/pc/clock.h"
 #include "platform/pc/colours.h"
 #include "platform/window_kit/format.h"
@@ -26,9 +26,7 @@ constexpr box_place settings_values_box{9, 45, 16, 51};
 
 void open_settings_items() { draw_3d_box(settings_items_box, white, dark_grey, light_grey, double_line); }
 
-std::string item_text(const char* label) {
-    return kit::format(" %s\304\304\304\304\304\304%c", label, 16);
-}
+std::string item_text(const char* label) { return kit::format(" %s\304\304\304\304\304\304%c", label, 16); }
 
 void define_settings_items() {
     kit::menu_begin(8, 16, 17, 40, 0, attr(light_blue, black), attr(yellow, black), open_settings_items);
@@ -42,7 +40,8 @@ void define_settings_items() {
     kit::menu_item(6, 0, rule.c_str(), 'P', 16, 0, nullptr, 0, 0);
     kit::menu_item(7, 0, item_text("Write_Path     ").c_str(), 'P', 17, 0, enter_write_path, 0, 0);
     kit::disable_item(16);
-    kit::menu_end(10, kit::menu_vertical, 0, 1, attr(yellow, light_grey), attr(white, light_grey), attr(red, light_grey), attr(blue, cyan));
+    kit::menu_end(10, kit::menu_vertical, 0, 1, attr(yellow, light_grey), attr(white, light_grey),
+                  attr(red, light_grey), attr(blue, cyan));
 }
 
 }  // namespace

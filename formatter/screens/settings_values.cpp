@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "formatter/fenk_globals.h"
-#include "formatter/start_up.h"
 #include "formatter/conversion/text_helpers.h"
+#include "formatter/fenk_globals.h"
 #include "formatter/screens/text_input.h"
+#include "formatter/start_up.h"
 #include "platform/pc/colours.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"
@@ -20,9 +20,9 @@ namespace {
 constexpr kit::rect mask_prompt_window{9, 24, 11, 53};
 constexpr kit::rect path_prompt_window{9, 20, 11, 57};
 constexpr int value_col = 46;
-constexpr int path_field = 18;  // from column 46 to the panel's right border
-constexpr int path_input_field = 15;   // the Write_Path prompt shows this much of the path
-constexpr int path_input_max = 4095;   // and takes a whole Linux path
+constexpr int path_field = 18;        // from column 46 to the panel's right border
+constexpr int path_input_field = 15;  // the Write_Path prompt shows this much of the path
+constexpr int path_input_max = 4095;  // and takes a whole Linux path
 const char cursor_text[] = "\263";
 
 std::string padded(std::string s, std::size_t width) {

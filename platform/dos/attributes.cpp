@@ -1,7 +1,5 @@
 #include "platform/dos/attributes.h"
 
-#include "platform/dos/paths.h"
-
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -9,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "platform/dos/paths.h"
 
 namespace plat {
 
@@ -79,8 +79,7 @@ int set_file_attributes(const char* path, std::uint16_t attr) {
     if (read_stored_bits(path) >= 0 || !default_reads_same) {
         char value[16];
         std::snprintf(value, sizeof value, "0x%x", static_cast<unsigned>(wanted));
-        if (setxattr(path, xattr_name, value, std::char_traits<char>::length(value), 0) != 0)
-            return dos_access_denied;
+        if (setxattr(path, xattr_name, value, std::char_traits<char>::length(value), 0) != 0) return dos_access_denied;
     }
     if (mode_changes && !gains_write && chmod(path, mode) != 0) return error_from_errno(errno);
     return dos_ok;

@@ -13,11 +13,11 @@ constexpr const char* drive_map_setting = "FENK_DRIVES";
 // Reads the map (once; again after reset_drives) and picks the drive whose
 // directory holds the current directory (the longest match) as current.
 void load_drive_map();
-bool drive_available(int number);  // 1 = A: ... 26 = Z:
-bool set_current_drive(int number);  // false when the drive is not available
-int current_drive();                 // 0 when no drive is available
-std::string drive_name(int number);  // "C:"
-std::string drive_root(int number);  // the directory the letter stands for
+bool drive_available(int number);         // 1 = A: ... 26 = Z:
+bool set_current_drive(int number);       // false when the drive is not available
+int current_drive();                      // 0 when no drive is available
+std::string drive_name(int number);       // "C:"
+std::string drive_root(int number);       // the directory the letter stands for
 std::string drive_directory(int number);  // the drive's current directory
 // Changes the current directory (and the current drive's directory).
 bool change_directory(const std::string& path);

@@ -29,8 +29,7 @@ bool glob(std::string_view mask, std::string_view name) {
         return false;
     }
     if (name.empty()) return only_trailing_wild(mask);
-    if (mask.front() == '?' || fold(mask.front()) == fold(name.front()))
-        return glob(mask.substr(1), name.substr(1));
+    if (mask.front() == '?' || fold(mask.front()) == fold(name.front())) return glob(mask.substr(1), name.substr(1));
     return false;
 }
 

@@ -34,8 +34,8 @@ std::string current_directory() {
 }
 
 std::string absolute_path(std::string_view path) {
-    std::string full = (!path.empty() && path.front() == '/') ? std::string(path)
-                                                             : join_path(current_directory(), path);
+    std::string full =
+        (!path.empty() && path.front() == '/') ? std::string(path) : join_path(current_directory(), path);
     std::vector<std::string> parts;
     std::size_t pos = 0;
     while (pos <= full.size()) {

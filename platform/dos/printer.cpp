@@ -1,13 +1,12 @@
 #include "platform/dos/printer.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-#include <pthread.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -44,8 +43,7 @@ bool write_all_no_sigpipe(int fd, const char* p, std::size_t n) {
     }
     if (!ok && errno == EPIPE && !was_pending) {
         timespec none{0, 0};
-        while (sigtimedwait(&pipe_only, nullptr, &none) < 0 && errno == EINTR) {
-        }
+        while (sigtimedwait(&pipe_only, nullptr, &none) < 0 && errno == EINTR) {}
     }
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
     return ok;
@@ -106,8 +104,7 @@ int printer_stream::close() {
     if (spooler_ > 0) {
         int status = 0;
         pid_t done;
-        while ((done = waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {
-        }
+        while ((done = waitpid(spooler_, &status, 0)) < 0 && errno == EINTR) {}
         if (done != spooler_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) result = -1;
         spooler_ = -1;
     }

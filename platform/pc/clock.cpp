@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/pc/keyboard.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
-#include "platform/pc/keyboard.h"
 
 namespace plat {
 

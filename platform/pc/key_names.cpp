@@ -18,6 +18,7 @@ struct named_key {
 // Names are matched without regard to case. "Keypad-" names the keypad's
 // keys in their Num Lock off (cursor) forms; the plain cursor names are the
 // grey keys.
+// clang-format off
 constexpr std::array<named_key, 63> named_keys{{
     {"F1", pc_key::f1}, {"F2", pc_key::f2}, {"F3", pc_key::f3}, {"F4", pc_key::f4},
     {"F5", pc_key::f5}, {"F6", pc_key::f6}, {"F7", pc_key::f7}, {"F8", pc_key::f8},
@@ -48,6 +49,7 @@ constexpr std::array<named_key, 63> named_keys{{
     {"Grey-Slash", pc_key::pad_slash}, {"Keypad-Slash", pc_key::pad_slash},
     {"Grey-Enter", pc_key::pad_enter},
 }};
+// clang-format on
 
 bool same_name(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -98,11 +100,16 @@ std::optional<keystroke> keystroke_from_name(std::string_view name) {
     unsigned mods = 0;
     bool num_lock = true;
     for (;;) {
-        if (take_prefix(name, "Shift-")) mods |= mod_shift;
-        else if (take_prefix(name, "Ctrl-")) mods |= mod_ctrl;
-        else if (take_prefix(name, "Alt-")) mods |= mod_alt;
-        else if (take_prefix(name, "NumLockOff-")) num_lock = false;
-        else break;
+        if (take_prefix(name, "Shift-"))
+            mods |= mod_shift;
+        else if (take_prefix(name, "Ctrl-"))
+            mods |= mod_ctrl;
+        else if (take_prefix(name, "Alt-"))
+            mods |= mod_alt;
+        else if (take_prefix(name, "NumLockOff-"))
+            num_lock = false;
+        else
+            break;
     }
     auto choice = base_key(name, mods);
     if (!choice) return std::nullopt;

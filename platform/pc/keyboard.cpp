@@ -3,9 +3,9 @@
 #include <deque>
 
 #include "platform/pc/input_news.h"
+#include "platform/pc/mouse.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
-#include "platform/pc/mouse.h"
 
 namespace plat {
 

@@ -21,7 +21,7 @@ enum shift_bit : std::uint8_t {
 };
 
 struct keystroke {
-    std::uint16_t code = 0;   // scan << 8 | character, as BIOS int 16h fn 10h gives it
+    std::uint16_t code = 0;  // scan << 8 | character, as BIOS int 16h fn 10h gives it
     std::uint8_t shift = shift_num_lock;
     bool operator==(const keystroke&) const = default;
 };

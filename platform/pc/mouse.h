@@ -9,12 +9,12 @@ struct mouse_status {
     int col = 0;
 };
 
-bool mouse_reset();             // driver present?
+bool mouse_reset();  // driver present?
 void mouse_show();
 void mouse_hide();
 bool mouse_visible();
 void mouse_move(int row, int col);
-mouse_status mouse_read();      // takes pending input, never blocks for long
+mouse_status mouse_read();                // takes pending input, never blocks for long
 mouse_status mouse_wait(int timeout_ms);  // waits up to timeout_ms for input, then as mouse_read
 void mouse_vertical_range(int first_row, int last_row);
 // Called by the keyboard layer with each mouse report from the backend.

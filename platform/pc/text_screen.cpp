@@ -8,9 +8,7 @@ namespace plat {
 namespace {
 text_screen the_screen;
 
-bool inside(int row, int col) {
-    return row >= 0 && row < the_screen.rows && col >= 0 && col < screen_cols;
-}
+bool inside(int row, int col) { return row >= 0 && row < the_screen.rows && col >= 0 && col < screen_cols; }
 }  // namespace
 
 text_screen& screen() { return the_screen; }
@@ -109,8 +107,8 @@ void set_cursor_shape(std::uint16_t shape) {
 
 bool cursor_hidden() {
     const auto& s = the_screen;
-    return (s.cursor_shape & 0x2000) != 0 || s.cursor_row < 0 || s.cursor_row >= s.rows ||
-           s.cursor_col < 0 || s.cursor_col >= screen_cols;
+    return (s.cursor_shape & 0x2000) != 0 || s.cursor_row < 0 || s.cursor_row >= s.rows || s.cursor_col < 0 ||
+           s.cursor_col >= screen_cols;
 }
 
 void save_whole_screen(screen_copy& out) {

@@ -6,7 +6,7 @@
 
 namespace plat {
 
-constexpr int screen_rows = 25;       // the rows of the screen unless a program sets others
+constexpr int screen_rows = 25;  // the rows of the screen unless a program sets others
 constexpr int screen_cols = 80;
 constexpr int max_screen_rows = 200;  // the most rows a screen can have
 
@@ -23,12 +23,12 @@ constexpr std::uint16_t cursor_shape_default = 0x0607;
 
 struct text_screen {
     cell cells[max_screen_rows][screen_cols];
-    int rows = screen_rows;       // rows in use: cells below them are not part of the screen
+    int rows = screen_rows;  // rows in use: cells below them are not part of the screen
     int cursor_row = 0;
     int cursor_col = 0;
     std::uint16_t cursor_shape = cursor_shape_default;
-    bool monochrome = false;     // the adapter the program sees
-    std::uint64_t generation = 0; // bumped on every change, so backends know to redraw
+    bool monochrome = false;       // the adapter the program sees
+    std::uint64_t generation = 0;  // bumped on every change, so backends know to redraw
 };
 
 // The one screen of the process ("video memory").

@@ -66,8 +66,7 @@ void wait_for_terminal_key() {
     console_read_key();
     pollfd p{STDIN_FILENO, POLLIN, 0};
     char buf[64];
-    while (poll(&p, 1, 50) > 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) {
-    }
+    while (poll(&p, 1, 50) > 0 && read(STDIN_FILENO, buf, sizeof buf) > 0) {}
 }
 
 // While a child program runs, a termination signal for us is passed on to it

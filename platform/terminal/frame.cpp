@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/terminal/backend.h"
 #include "platform/pc/text_screen.h"
+#include "platform/terminal/backend.h"
 
 namespace plat {
 

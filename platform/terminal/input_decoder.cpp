@@ -43,30 +43,26 @@ struct step {
 step wait_for_more() { return step{false, 0, {}}; }
 step dropped(std::size_t length) { return step{true, length, {}}; }
 step key_step(std::size_t length, press p) { return step{true, length, {item{true, p, {}}}}; }
-step key_step(std::size_t length, std::optional<press> p) {
-    return p ? key_step(length, *p) : dropped(length);
-}
-step event_step(std::size_t length, const input_event& e) {
-    return step{true, length, {item{false, {}, e}}};
-}
+step key_step(std::size_t length, std::optional<press> p) { return p ? key_step(length, *p) : dropped(length); }
+step event_step(std::size_t length, const input_event& e) { return step{true, length, {item{false, {}, e}}}; }
 
 press key_press(pc_key k, unsigned mods = 0, int form = -1) { return press{k, mods, form, 0}; }
 
 // The key a single byte of plain input stands for.
 std::optional<press> byte_press(unsigned char c) {
     switch (c) {
-    case 0x00: return key_press(typewriter_key('2'), mod_ctrl);
-    case 0x08: return key_press(typewriter_key('h'), mod_ctrl);  // also Ctrl-Backspace on many terminals
-    case 0x09: return key_press(pc_key::tab);
-    case 0x0A: return key_press(typewriter_key('j'), mod_ctrl);
-    case 0x0D: return key_press(pc_key::enter);
-    case 0x1B: return key_press(pc_key::esc);
-    case 0x1C: return key_press(typewriter_key('\\'), mod_ctrl);
-    case 0x1D: return key_press(typewriter_key(']'), mod_ctrl);
-    case 0x1E: return key_press(typewriter_key('6'), mod_ctrl);
-    case 0x1F: return key_press(typewriter_key('-'), mod_ctrl);
-    case 0x7F: return key_press(pc_key::backspace);
-    default: break;
+        case 0x00: return key_press(typewriter_key('2'), mod_ctrl);
+        case 0x08: return key_press(typewriter_key('h'), mod_ctrl);  // also Ctrl-Backspace on many terminals
+        case 0x09: return key_press(pc_key::tab);
+        case 0x0A: return key_press(typewriter_key('j'), mod_ctrl);
+        case 0x0D: return key_press(pc_key::enter);
+        case 0x1B: return key_press(pc_key::esc);
+        case 0x1C: return key_press(typewriter_key('\\'), mod_ctrl);
+        case 0x1D: return key_press(typewriter_key(']'), mod_ctrl);
+        case 0x1E: return key_press(typewriter_key('6'), mod_ctrl);
+        case 0x1F: return key_press(typewriter_key('-'), mod_ctrl);
+        case 0x7F: return key_press(pc_key::backspace);
+        default: break;
     }
     if (c < 0x1B) return key_press(typewriter_key(static_cast<char>('a' + c - 1)), mod_ctrl);
     if (c >= 0x20 && c < 0x7F) {
@@ -141,54 +137,57 @@ modifiers parse_modifiers(const params& p, std::size_t i) {
 // The key of a "CSI number ~" sequence (VT, xterm, Linux console, rxvt).
 std::optional<press> tilde_key(long n) {
     switch (n) {
-    case 1: case 7: return key_press(pc_key::home);
-    case 2: return key_press(pc_key::insert);
-    case 3: return key_press(pc_key::del);
-    case 4: case 8: return key_press(pc_key::end);
-    case 5: return key_press(pc_key::page_up);
-    case 6: return key_press(pc_key::page_down);
-    case 11: return key_press(pc_key::f1);
-    case 12: return key_press(pc_key::f2);
-    case 13: return key_press(pc_key::f3);
-    case 14: return key_press(pc_key::f4);
-    case 15: return key_press(pc_key::f5);
-    case 17: return key_press(pc_key::f6);
-    case 18: return key_press(pc_key::f7);
-    case 19: return key_press(pc_key::f8);
-    case 20: return key_press(pc_key::f9);
-    case 21: return key_press(pc_key::f10);
-    case 23: return key_press(pc_key::f11);
-    case 24: return key_press(pc_key::f12);
-    // rxvt and the Linux console send Shift-F3 ... Shift-F10 as F13 ... F20
-    case 25: return key_press(pc_key::f3, mod_shift);
-    case 26: return key_press(pc_key::f4, mod_shift);
-    case 28: return key_press(pc_key::f5, mod_shift);
-    case 29: return key_press(pc_key::f6, mod_shift);
-    case 31: return key_press(pc_key::f7, mod_shift);
-    case 32: return key_press(pc_key::f8, mod_shift);
-    case 33: return key_press(pc_key::f9, mod_shift);
-    case 34: return key_press(pc_key::f10, mod_shift);
-    case 57427: return key_press(pc_key::pad_5, 0, 0);  // kitty's keypad Begin
-    default: return std::nullopt;
+        case 1:
+        case 7: return key_press(pc_key::home);
+        case 2: return key_press(pc_key::insert);
+        case 3: return key_press(pc_key::del);
+        case 4:
+        case 8: return key_press(pc_key::end);
+        case 5: return key_press(pc_key::page_up);
+        case 6: return key_press(pc_key::page_down);
+        case 11: return key_press(pc_key::f1);
+        case 12: return key_press(pc_key::f2);
+        case 13: return key_press(pc_key::f3);
+        case 14: return key_press(pc_key::f4);
+        case 15: return key_press(pc_key::f5);
+        case 17: return key_press(pc_key::f6);
+        case 18: return key_press(pc_key::f7);
+        case 19: return key_press(pc_key::f8);
+        case 20: return key_press(pc_key::f9);
+        case 21: return key_press(pc_key::f10);
+        case 23: return key_press(pc_key::f11);
+        case 24: return key_press(pc_key::f12);
+        // rxvt and the Linux console send Shift-F3 ... Shift-F10 as F13 ... F20
+        case 25: return key_press(pc_key::f3, mod_shift);
+        case 26: return key_press(pc_key::f4, mod_shift);
+        case 28: return key_press(pc_key::f5, mod_shift);
+        case 29: return key_press(pc_key::f6, mod_shift);
+        case 31: return key_press(pc_key::f7, mod_shift);
+        case 32: return key_press(pc_key::f8, mod_shift);
+        case 33: return key_press(pc_key::f9, mod_shift);
+        case 34: return key_press(pc_key::f10, mod_shift);
+        case 57427: return key_press(pc_key::pad_5, 0, 0);  // kitty's keypad Begin
+        default: return std::nullopt;
     }
 }
 
 // The key of a CSI or SS3 sequence ending in a letter.
 std::optional<press> letter_key(char final_byte) {
     switch (final_byte) {
-    case 'A': return key_press(pc_key::up);
-    case 'B': return key_press(pc_key::down);
-    case 'C': return key_press(pc_key::right);
-    case 'D': return key_press(pc_key::left);
-    case 'H': return key_press(pc_key::home);
-    case 'F': return key_press(pc_key::end);
-    case 'E': case 'G': return key_press(pc_key::pad_5, 0, 0);
-    case 'P': return key_press(pc_key::f1);
-    case 'Q': return key_press(pc_key::f2);
-    case 'R': return key_press(pc_key::f3);
-    case 'S': return key_press(pc_key::f4);
-    case 'Z': return key_press(pc_key::tab, mod_shift);
-    default: return std::nullopt;
+        case 'A': return key_press(pc_key::up);
+        case 'B': return key_press(pc_key::down);
+        case 'C': return key_press(pc_key::right);
+        case 'D': return key_press(pc_key::left);
+        case 'H': return key_press(pc_key::home);
+        case 'F': return key_press(pc_key::end);
+        case 'E':
+        case 'G': return key_press(pc_key::pad_5, 0, 0);
+        case 'P': return key_press(pc_key::f1);
+        case 'Q': return key_press(pc_key::f2);
+        case 'R': return key_press(pc_key::f3);
+        case 'S': return key_press(pc_key::f4);
+        case 'Z': return key_press(pc_key::tab, mod_shift);
+        default: return std::nullopt;
     }
 }
 
@@ -196,24 +195,24 @@ std::optional<press> letter_key(char final_byte) {
 std::optional<press> kitty_keypad_key(long code) {
     if (code >= 57399 && code <= 57408) return key_press(pad_digit(static_cast<int>(code - 57399)), 0, 1);
     switch (code) {
-    case 57409: return key_press(pc_key::pad_decimal, 0, 1);
-    case 57410: return key_press(pc_key::pad_slash);
-    case 57411: return key_press(pc_key::pad_star);
-    case 57412: return key_press(pc_key::pad_minus);
-    case 57413: return key_press(pc_key::pad_plus);
-    case 57414: return key_press(pc_key::pad_enter);
-    case 57417: return key_press(pc_key::pad_4, 0, 0);
-    case 57418: return key_press(pc_key::pad_6, 0, 0);
-    case 57419: return key_press(pc_key::pad_8, 0, 0);
-    case 57420: return key_press(pc_key::pad_2, 0, 0);
-    case 57421: return key_press(pc_key::pad_9, 0, 0);
-    case 57422: return key_press(pc_key::pad_3, 0, 0);
-    case 57423: return key_press(pc_key::pad_7, 0, 0);
-    case 57424: return key_press(pc_key::pad_1, 0, 0);
-    case 57425: return key_press(pc_key::pad_0, 0, 0);
-    case 57426: return key_press(pc_key::pad_decimal, 0, 0);
-    case 57427: return key_press(pc_key::pad_5, 0, 0);
-    default: return std::nullopt;  // keypad = and separator, media and modifier keys
+        case 57409: return key_press(pc_key::pad_decimal, 0, 1);
+        case 57410: return key_press(pc_key::pad_slash);
+        case 57411: return key_press(pc_key::pad_star);
+        case 57412: return key_press(pc_key::pad_minus);
+        case 57413: return key_press(pc_key::pad_plus);
+        case 57414: return key_press(pc_key::pad_enter);
+        case 57417: return key_press(pc_key::pad_4, 0, 0);
+        case 57418: return key_press(pc_key::pad_6, 0, 0);
+        case 57419: return key_press(pc_key::pad_8, 0, 0);
+        case 57420: return key_press(pc_key::pad_2, 0, 0);
+        case 57421: return key_press(pc_key::pad_9, 0, 0);
+        case 57422: return key_press(pc_key::pad_3, 0, 0);
+        case 57423: return key_press(pc_key::pad_7, 0, 0);
+        case 57424: return key_press(pc_key::pad_1, 0, 0);
+        case 57425: return key_press(pc_key::pad_0, 0, 0);
+        case 57426: return key_press(pc_key::pad_decimal, 0, 0);
+        case 57427: return key_press(pc_key::pad_5, 0, 0);
+        default: return std::nullopt;  // keypad = and separator, media and modifier keys
     }
 }
 
@@ -224,11 +223,12 @@ constexpr long kitty_private_first = 57344;
 std::optional<press> code_key(long code, const modifiers& m) {
     unsigned mods = m.mods;
     switch (code) {
-    case 8: case 127: return key_press(pc_key::backspace, mods);
-    case 9: return key_press(pc_key::tab, mods);
-    case 13: return key_press(pc_key::enter, mods);
-    case 27: return key_press(pc_key::esc, mods);
-    default: break;
+        case 8:
+        case 127: return key_press(pc_key::backspace, mods);
+        case 9: return key_press(pc_key::tab, mods);
+        case 13: return key_press(pc_key::enter, mods);
+        case 27: return key_press(pc_key::esc, mods);
+        default: break;
     }
     if (code >= 0x20 && code < 0x7F) {
         auto typed = key_for_ascii(static_cast<char>(code));
@@ -326,10 +326,17 @@ private:
         unsigned char c = byte(pos);
         std::size_t n;
         char32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) { n = 2; cp = c & 0x1F; }
-        else if (c >= 0xE0 && c <= 0xEF) { n = 3; cp = c & 0x0F; }
-        else if (c >= 0xF0 && c <= 0xF4) { n = 4; cp = c & 0x07; }
-        else return dropped(1);
+        if (c >= 0xC2 && c <= 0xDF) {
+            n = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            n = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            n = 4;
+            cp = c & 0x07;
+        } else
+            return dropped(1);
         for (std::size_t i = 1; i < n; ++i) {
             if (pos + i >= b_.size()) return flush_ ? dropped(b_.size() - pos) : wait_for_more();
             unsigned char d = byte(pos + i);
@@ -345,14 +352,15 @@ private:
         if (pos + 1 >= b_.size()) return flush_ ? key_step(1, key_press(pc_key::esc)) : wait_for_more();
         unsigned char next = byte(pos + 1);
         switch (next) {
-        case '[': return csi(pos);
-        case 'O': return ss3(pos);
-        case 'P': case ']': case '_': return terminal_string(pos);
-        default: break;
+            case '[': return csi(pos);
+            case 'O': return ss3(pos);
+            case 'P':
+            case ']':
+            case '_': return terminal_string(pos);
+            default: break;
         }
         if (next == esc_byte) {
-            if (pos + 2 >= b_.size())
-                return flush_ ? key_step(2, key_press(pc_key::esc, mod_alt)) : wait_for_more();
+            if (pos + 2 >= b_.size()) return flush_ ? key_step(2, key_press(pc_key::esc, mod_alt)) : wait_for_more();
             unsigned char third = byte(pos + 2);
             // ESC before a sequence is Alt with that key; ESC before ESC and
             // anything else is just the Esc key.
@@ -419,7 +427,10 @@ private:
                 if (j + 1 >= b_.size() || byte(j + 1) != 'y')
                     return dispatch(pos, j + 1, 0, b_.substr(param_start, j - param_start), false, '$');
             }
-            if (c >= 0x20 && c <= 0x2F) { ++intermediates; continue; }
+            if (c >= 0x20 && c <= 0x2F) {
+                ++intermediates;
+                continue;
+            }
             if (c >= 0x40 && c <= 0x7E)
                 return dispatch(pos, j + 1, marker, b_.substr(param_start, j - intermediates - param_start),
                                 intermediates > 0, static_cast<char>(c));
@@ -489,28 +500,28 @@ private:
         if (marker != 0) return dropped(len);
 
         switch (final_byte) {
-        case 'u': return csi_u(len, p);
-        case '~': {
-            long n = p.get(0);
-            if (n == 27) return modify_other_keys(len, p);
-            if (n == paste_start_param && p.size() == 1) {
-                st_.in_paste = true;
-                st_.paste.clear();
-                return dropped(len);
+            case 'u': return csi_u(len, p);
+            case '~': {
+                long n = p.get(0);
+                if (n == 27) return modify_other_keys(len, p);
+                if (n == paste_start_param && p.size() == 1) {
+                    st_.in_paste = true;
+                    st_.paste.clear();
+                    return dropped(len);
+                }
+                if (n == paste_end_param) return dropped(len);  // an end marker with no paste open
+                return modified(len, tilde_key(n), p, 1);
             }
-            if (n == paste_end_param) return dropped(len);  // an end marker with no paste open
-            return modified(len, tilde_key(n), p, 1);
-        }
-        // rxvt: '^' Ctrl, '@' Ctrl-Shift, '$' Shift in place of '~'
-        case '^': return modified(len, tilde_key(p.get(0)), p, 1, mod_ctrl);
-        case '@': return modified(len, tilde_key(p.get(0)), p, 1, mod_ctrl | mod_shift);
-        case '$': return modified(len, tilde_key(p.get(0)), p, 1, mod_shift);
-        // rxvt: Shift with the arrows
-        case 'a': return modified(len, key_press(pc_key::up), p, 1, mod_shift);
-        case 'b': return modified(len, key_press(pc_key::down), p, 1, mod_shift);
-        case 'c': return modified(len, key_press(pc_key::right), p, 1, mod_shift);
-        case 'd': return modified(len, key_press(pc_key::left), p, 1, mod_shift);
-        default: return modified(len, letter_key(final_byte), p, 1);
+            // rxvt: '^' Ctrl, '@' Ctrl-Shift, '$' Shift in place of '~'
+            case '^': return modified(len, tilde_key(p.get(0)), p, 1, mod_ctrl);
+            case '@': return modified(len, tilde_key(p.get(0)), p, 1, mod_ctrl | mod_shift);
+            case '$': return modified(len, tilde_key(p.get(0)), p, 1, mod_shift);
+            // rxvt: Shift with the arrows
+            case 'a': return modified(len, key_press(pc_key::up), p, 1, mod_shift);
+            case 'b': return modified(len, key_press(pc_key::down), p, 1, mod_shift);
+            case 'c': return modified(len, key_press(pc_key::right), p, 1, mod_shift);
+            case 'd': return modified(len, key_press(pc_key::left), p, 1, mod_shift);
+            default: return modified(len, letter_key(final_byte), p, 1);
         }
     }
 
@@ -539,10 +550,12 @@ private:
         // only for keys with Shift, Alt or Ctrl and never reports Num Lock, so
         // only a key that plainly comes from kitty may turn it off.
         long mod_value = p.get(1, 0, 1);
-        bool from_kitty = mod_value <= 1 || mod_value > 8 || p.size() > 2 || p.get(1, 1) >= 0 ||
-                          code >= kitty_private_first;
-        if (m.num_lock) st_.num_lock = true;
-        else if (from_kitty) st_.num_lock = false;
+        bool from_kitty =
+            mod_value <= 1 || mod_value > 8 || p.size() > 2 || p.get(1, 1) >= 0 || code >= kitty_private_first;
+        if (m.num_lock)
+            st_.num_lock = true;
+        else if (from_kitty)
+            st_.num_lock = false;
         if (m.release) return dropped(len);
         bool text_key = code >= 0x20 && code != 0x7F && code < kitty_private_first;
         if (text_key && p.size() > 2 && !(m.mods & (mod_ctrl | mod_alt))) return text(len, p.list[2], m);
@@ -574,9 +587,12 @@ private:
         if (b & (64 | 128)) return dropped(len);  // wheel and extra buttons
         static constexpr int bits[] = {mouse_left, mouse_middle, mouse_right, 0};
         int bit = bits[b & 3];
-        if (final_byte == 'm') st_.mouse_buttons &= ~bit;
-        else if ((b & 32) && bit == 0) st_.mouse_buttons = 0;  // moved with no button down
-        else st_.mouse_buttons |= bit;
+        if (final_byte == 'm')
+            st_.mouse_buttons &= ~bit;
+        else if ((b & 32) && bit == 0)
+            st_.mouse_buttons = 0;  // moved with no button down
+        else
+            st_.mouse_buttons |= bit;
         return event_step(len, mouse_event(st_.mouse_buttons, static_cast<int>(std::max(y - 1, 0L)),
                                            static_cast<int>(std::max(x - 1, 0L))));
     }
@@ -601,18 +617,18 @@ private:
     // application mode.
     static std::optional<press> ss3_key(char c) {
         switch (c) {
-        case 'a': return key_press(pc_key::up, mod_ctrl);
-        case 'b': return key_press(pc_key::down, mod_ctrl);
-        case 'c': return key_press(pc_key::right, mod_ctrl);
-        case 'd': return key_press(pc_key::left, mod_ctrl);
-        case 'j': return key_press(pc_key::pad_star);
-        case 'k': return key_press(pc_key::pad_plus);
-        case 'm': return key_press(pc_key::pad_minus);
-        case 'o': return key_press(pc_key::pad_slash);
-        case 'M': return key_press(pc_key::pad_enter);
-        case 'n': return key_press(pc_key::pad_decimal, 0, 1);
-        case 'Z': return std::nullopt;
-        default: break;
+            case 'a': return key_press(pc_key::up, mod_ctrl);
+            case 'b': return key_press(pc_key::down, mod_ctrl);
+            case 'c': return key_press(pc_key::right, mod_ctrl);
+            case 'd': return key_press(pc_key::left, mod_ctrl);
+            case 'j': return key_press(pc_key::pad_star);
+            case 'k': return key_press(pc_key::pad_plus);
+            case 'm': return key_press(pc_key::pad_minus);
+            case 'o': return key_press(pc_key::pad_slash);
+            case 'M': return key_press(pc_key::pad_enter);
+            case 'n': return key_press(pc_key::pad_decimal, 0, 1);
+            case 'Z': return std::nullopt;
+            default: break;
         }
         if (c >= 'p' && c <= 'y') return key_press(pad_digit(c - 'p'), 0, 1);
         return letter_key(c);

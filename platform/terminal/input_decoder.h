@@ -11,10 +11,10 @@
 namespace plat {
 
 struct decoder_state {
-    bool num_lock = true;  // counts as on until the terminal reports otherwise
-    int mouse_buttons = 0; // buttons held, as the last mouse report left them
-    bool in_paste = false; // between the paste markers ESC[200~ and ESC[201~
-    std::string paste;     // the bytes of that paste so far, as the terminal sent them
+    bool num_lock = true;   // counts as on until the terminal reports otherwise
+    int mouse_buttons = 0;  // buttons held, as the last mouse report left them
+    bool in_paste = false;  // between the paste markers ESC[200~ and ESC[201~
+    std::string paste;      // the bytes of that paste so far, as the terminal sent them
     // The rest of an overlong sequence being dropped, however the bytes are
     // split between reads: 0 none, 1 a CSI or SS3 sequence (through its final
     // byte), 2 a terminal string (through BEL or ST).

@@ -32,19 +32,19 @@ constexpr std::uint64_t answer_due_ms = 100;
 constexpr int kitty_flags = 1 | 8 | 16;
 
 constexpr const char* enter_sequence =
-    "\x1b[?1049h"      // alternate screen
-    "\x1b[?2004h"      // bracketed paste: a paste comes as one text
-    "\x1b[?7l"         // no auto-wrap
-    "\x1b[?1002h"      // button-event mouse tracking
-    "\x1b[?1006h"      // SGR mouse reports
-    "\x1b[>4;2m"       // modifyOtherKeys
-    "\x1b[?u"          // kitty keyboard: which flags?
-    "\x1b[c";          // primary device attributes (everyone answers)
+    "\x1b[?1049h"  // alternate screen
+    "\x1b[?2004h"  // bracketed paste: a paste comes as one text
+    "\x1b[?7l"     // no auto-wrap
+    "\x1b[?1002h"  // button-event mouse tracking
+    "\x1b[?1006h"  // SGR mouse reports
+    "\x1b[>4;2m"   // modifyOtherKeys
+    "\x1b[?u"      // kitty keyboard: which flags?
+    "\x1b[c";      // primary device attributes (everyone answers)
 
 constexpr const char* leave_sequence =
-    "\x1b[<u"          // pop kitty keyboard flags (ignored when none were pushed)
-    "\x1b[>4m"         // modifyOtherKeys off
-    "\x1b[?2004l"      // bracketed paste off
+    "\x1b[<u"      // pop kitty keyboard flags (ignored when none were pushed)
+    "\x1b[>4m"     // modifyOtherKeys off
+    "\x1b[?2004l"  // bracketed paste off
     "\x1b[?1006l\x1b[?1002l"
     "\x1b[?7h"
     "\x1b[0m\x1b[0 q\x1b[?25h"

@@ -50,9 +50,8 @@ std::string sgr_for_attribute(std::uint8_t attr, bool monochrome) {
 
 std::string render_cursor(const text_screen& s, const render_state& state) {
     std::string out;
-    bool hidden = (s.cursor_shape & 0x2000) || s.cursor_row < 0 || s.cursor_col < 0 ||
-                  s.cursor_row >= s.rows || s.cursor_col >= screen_cols ||
-                  s.cursor_row >= state.term_rows || s.cursor_col >= state.term_cols;
+    bool hidden = (s.cursor_shape & 0x2000) || s.cursor_row < 0 || s.cursor_col < 0 || s.cursor_row >= s.rows ||
+                  s.cursor_col >= screen_cols || s.cursor_row >= state.term_rows || s.cursor_col >= state.term_cols;
     if (hidden) return "\x1b[?25l";
     move_to(out, s.cursor_row, s.cursor_col);
     int start = (s.cursor_shape >> 8) & 0x1F;

@@ -9,9 +9,9 @@ namespace plat {
 
 struct render_state {
     cell shown[max_screen_rows][screen_cols];  // what the terminal shows now
-    bool valid = false;                    // false: everything is redrawn
-    int screen_rows_shown = screen_rows;   // the screen's row count when it was last drawn
-    int term_rows = screen_rows;           // the terminal's size
+    bool valid = false;                        // false: everything is redrawn
+    int screen_rows_shown = screen_rows;       // the screen's row count when it was last drawn
+    int term_rows = screen_rows;               // the terminal's size
     int term_cols = screen_cols;
     bool monochrome = false;
 };

@@ -6,7 +6,7 @@
 namespace plat {
 
 void remember_terminal(int fd, const termios& original, const char* restore_bytes);
-void restore_terminal_now();   // async-signal-safe
+void restore_terminal_now();  // async-signal-safe
 void forget_terminal();
 void install_fatal_signal_handlers();
 // Set by SIGTERM/SIGHUP when a termination routine is installed.

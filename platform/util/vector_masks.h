@@ -35,14 +35,10 @@ inline bool processor_has(vector_code c) {
 #if PLAT_X86_VECTORS
     __builtin_cpu_init();
     switch (c) {
-        case vector_code::plain:
-            return true;
-        case vector_code::sse2:
-            return __builtin_cpu_supports("sse2");
-        case vector_code::avx2:
-            return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
-        case vector_code::avx512:
-            return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt");
+        case vector_code::plain: return true;
+        case vector_code::sse2: return __builtin_cpu_supports("sse2");
+        case vector_code::avx2: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+        case vector_code::avx512: return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("popcnt");
     }
     return false;
 #else

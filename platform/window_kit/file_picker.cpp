@@ -25,8 +25,15 @@ class picker {
 public:
     picker(int top, int left, int bottom, int right, int border_type, int border_attr, int window_attr, int bar_attr,
            int title)
-        : top_(top), left_(left), bottom_(bottom), right_(right), border_type_(border_type),
-          border_attr_(border_attr), window_attr_(window_attr), bar_attr_(bar_attr), title_(title) {}
+        : top_(top),
+          left_(left),
+          bottom_(bottom),
+          right_(right),
+          border_type_(border_type),
+          border_attr_(border_attr),
+          window_attr_(window_attr),
+          bar_attr_(bar_attr),
+          title_(title) {}
 
     bool load(const picker_place& place) {
         std::vector<picker_entry> list;
@@ -219,10 +226,14 @@ private:
         if (ch == 0 || ch == 0xE0) {
             int page = height() * columns_;
             switch (scan) {
-                case 0x48: if (bar_ - columns_ >= 0) move_bar(bar_ - columns_); return;  // Up
-                case 0x50:                                                                // Down
-                    if (bar_ + columns_ < count()) move_bar(bar_ + columns_);
-                    else if (bar_ / columns_ < (count() - 1) / columns_) move_bar(count() - 1);
+                case 0x48:
+                    if (bar_ - columns_ >= 0) move_bar(bar_ - columns_);
+                    return;  // Up
+                case 0x50:   // Down
+                    if (bar_ + columns_ < count())
+                        move_bar(bar_ + columns_);
+                    else if (bar_ / columns_ < (count() - 1) / columns_)
+                        move_bar(count() - 1);
                     return;
                 case 0x4B: move_bar(bar_ - 1); return;     // Left
                 case 0x4D: move_bar(bar_ + 1); return;     // Right

@@ -40,7 +40,10 @@ std::string format_text(const char* format, va_list args) {
             }
             case '%': piece = "%"; break;
             case '\0': return out;
-            default: piece += '%'; piece += *p; break;
+            default:
+                piece += '%';
+                piece += *p;
+                break;
         }
         if (static_cast<int>(piece.size()) < width) {
             std::string pad(static_cast<std::size_t>(width) - piece.size(), ' ');

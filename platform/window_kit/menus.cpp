@@ -127,11 +127,15 @@ private:
         for (int k = 0; k < width; ++k) {
             int col = in.left + e.col + k;
             if (col > in.right) break;
-            auto ch = static_cast<std::uint8_t>(k < static_cast<int>(e.text.size()) ? e.text[static_cast<std::size_t>(k)] : ' ');
+            auto ch = static_cast<std::uint8_t>(
+                k < static_cast<int>(e.text.size()) ? e.text[static_cast<std::size_t>(k)] : ' ');
             int attr = m_.text_attr;
-            if (e.disabled) attr = m_.non_select_attr;
-            else if (i == bar_) attr = m_.bar_attr;
-            else if (k == e.quick_index) attr = m_.quick_attr;
+            if (e.disabled)
+                attr = m_.non_select_attr;
+            else if (i == bar_)
+                attr = m_.bar_attr;
+            else if (k == e.quick_index)
+                attr = m_.quick_attr;
             plat::put_cell(row, col, ch, static_cast<std::uint8_t>(attr));
         }
     }
@@ -174,12 +178,20 @@ private:
         }
         if (extended) {
             switch (scan) {
-                case 0x48: if (vertical) move_bar(step(bar_, -1)); return;  // Up
-                case 0x50: if (vertical) move_bar(step(bar_, +1)); return;  // Down
-                case 0x4B: if (!vertical) move_bar(step(bar_, -1)); return;  // Left
-                case 0x4D: if (!vertical) move_bar(step(bar_, +1)); return;  // Right
-                case 0x47: move_bar(step(-1 + count(), +1)); return;          // Home: the first
-                case 0x4F: move_bar(step(0, -1)); return;                     // End: the last
+                case 0x48:
+                    if (vertical) move_bar(step(bar_, -1));
+                    return;  // Up
+                case 0x50:
+                    if (vertical) move_bar(step(bar_, +1));
+                    return;  // Down
+                case 0x4B:
+                    if (!vertical) move_bar(step(bar_, -1));
+                    return;  // Left
+                case 0x4D:
+                    if (!vertical) move_bar(step(bar_, +1));
+                    return;                                           // Right
+                case 0x47: move_bar(step(-1 + count(), +1)); return;  // Home: the first
+                case 0x4F: move_bar(step(0, -1)); return;             // End: the last
                 default: return;
             }
         }

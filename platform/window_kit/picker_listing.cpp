@@ -51,8 +51,10 @@ picker_place place_of_spec(const std::string& spec) {
     if (p.mask.empty()) p.mask = "*.*";
     if (drive) {
         p.floor = plat::drive_root(drive);
-        if (dir.empty() || dir == "/") p.directory = plat::drive_directory(drive);
-        else p.directory = plat::absolute_path(plat::join_path(p.floor, dir));
+        if (dir.empty() || dir == "/")
+            p.directory = plat::drive_directory(drive);
+        else
+            p.directory = plat::absolute_path(plat::join_path(p.floor, dir));
     } else {
         p.floor = "/";
         p.directory = plat::absolute_path(dir.empty() ? std::string(".") : dir);
@@ -72,8 +74,10 @@ bool list_picker_entries(const picker_place& place, std::vector<picker_entry>& o
     for (; rc == plat::dos_ok; rc = plat::find_next(fd)) {
         const auto& f = fd.found;
         if (f.name.empty() || f.name[0] == '.') continue;
-        if (f.attrib & plat::attr_directory) dirs.push_back({f.name, true});
-        else if (plat::wildcard_match(place.mask, f.name)) files.push_back({f.name, false});
+        if (f.attrib & plat::attr_directory)
+            dirs.push_back({f.name, true});
+        else if (plat::wildcard_match(place.mask, f.name))
+            files.push_back({f.name, false});
     }
     auto by_name = [](const picker_entry& a, const picker_entry& b) { return name_before(a.name, b.name); };
     std::sort(dirs.begin(), dirs.end(), by_name);

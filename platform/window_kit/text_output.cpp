@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/terminal/frame.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/text_screen.h"
+#include "platform/terminal/frame.h"
 
 namespace kit {
 

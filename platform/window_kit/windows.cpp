@@ -100,7 +100,9 @@ void put_char(kit_window& w, unsigned char ch) {
     switch (ch) {
         case '\n': new_line(w); return;
         case '\r': w.col = 0; return;
-        case '\b': if (w.col > 0) --w.col; return;
+        case '\b':
+            if (w.col > 0) --w.col;
+            return;
         case '\a': return;
         case '\t': {
             int next = (w.col / 8 + 1) * 8;
@@ -119,8 +121,8 @@ void put_char(kit_window& w, unsigned char ch) {
 int open_window(int top, int left, int bottom, int right, int border_type, int border_attr, int window_attr) {
     kit.last_error = 0;
     int min_size = border_type == 5 ? 0 : 2;
-    if (bottom - top < min_size || right - left < min_size || top < 0 || left < 0 ||
-        bottom >= plat::screen_rows || right >= plat::screen_cols) {
+    if (bottom - top < min_size || right - left < min_size || top < 0 || left < 0 || bottom >= plat::screen_rows ||
+        right >= plat::screen_cols) {
         kit.last_error = 2;
         return 0;
     }

@@ -51,9 +51,9 @@ void restore_screen(std::unique_ptr<plat::screen_copy> copy);
 void delay(int ticks);
 
 // The kit's settings that programs set directly.
-void set_esc_allowed(bool on);   // the Esc flag
+void set_esc_allowed(bool on);  // the Esc flag
 bool esc_allowed();
-int last_error();                // 1: the user pressed Esc
+int last_error();  // 1: the user pressed Esc
 void set_last_error(int code);
 
 // Kit reset (tests).

@@ -1,14 +1,15 @@
 // The main loop: redrawing what commands asked for, dispatch, the indicator.
+#include "editor/main_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "editor/command_table.h"
 #include "editor/command_numbers.h"
+#include "editor/command_table.h"
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
-#include "editor/main_loop.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/support/editor_fixture.h"

@@ -1,6 +1,7 @@
 // The jex program run in-process: the start-up prompt, the first file, the
 // help screen, interrupts, the fatal path and the command line's own options.
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/keys/break_handling.h"
 #include "editor/editor_state.h"
-#include "editor/screen/help_screen.h"
 #include "editor/jex_program.h"
+#include "editor/keys/break_handling.h"
+#include "editor/screen/help_screen.h"
 #include "editor/support/editor_fixture.h"
 #include "platform/terminal/program_exit.h"
 #include "support/screen_text.h"
@@ -240,7 +241,7 @@ TEST_F(start_up_test, a_resize_retiles_the_windows_and_redraws_at_once) {
 TEST_F(start_up_test, ctrl_c_and_interrupts_do_not_end_the_editor) {
     write_file("a.txt", "text\n");
     keys_.keys("Ctrl-C").key(bios(0x0000));  // Ctrl-Break puts a zero key in the BIOS queue
-    EXPECT_EQ(run_jex({"a.txt"}), -1);  // still running when the keys ran out
+    EXPECT_EQ(run_jex({"a.txt"}), -1);       // still running when the keys ran out
 
     auto before = interrupt_handler();
     save_break_handling();

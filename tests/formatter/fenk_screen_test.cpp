@@ -86,7 +86,9 @@ TEST_F(FenkOnScreen, MainScreenCells) {
     EXPECT_EQ(screen_attr(2, 4), 0x3E);
     EXPECT_EQ(screen_text(2, 9, 4), "Disk");
     // Drive indicator under the Disk button: ►C:◄ in blue on light grey.
-    EXPECT_EQ(screen_text(4, 9, 4), "\x10" "C:\x11");
+    EXPECT_EQ(screen_text(4, 9, 4),
+              "\x10"
+              "C:\x11");
     EXPECT_EQ(screen_attr(4, 9), 0x71);
     // Title in the window at row 1, column 16 (screen row 2, column 17).
     EXPECT_EQ(screen_text(2, 17, 46), "    FENK V2.14  BBS CD-DIRECTORY FORMATTER    ");
@@ -115,8 +117,7 @@ TEST_F(FenkOnScreen, CommandLineModeShowsTheResultWindowUntilAKey) {
     EXPECT_EQ(screen_attr(13, col), 12);
     EXPECT_EQ(screen_attr(13, 16), 2);
     EXPECT_EQ(screen_attr(15, 20), 7);  // shadow
-    EXPECT_EQ(read_file(dir_.file("LIST.FNK")),
-              "A.TXT        first file more about A\r\nB.TXT        second file");
+    EXPECT_EQ(read_file(dir_.file("LIST.FNK")), "A.TXT        first file more about A\r\nB.TXT        second file");
 }
 
 TEST_F(FenkOnScreen, AnyKeyEndsCommandLineModeAndGivesBackTheScreen) {

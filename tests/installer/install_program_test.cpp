@@ -1,6 +1,7 @@
 #include "installer/install_program.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,7 +125,8 @@ TEST_F(Installer, FilesThatWereNotCopiedStayAndAreNamedAndTheStatusIsOne) {
     unlink(source("sample.cd").c_str());
     write_file(dir_.file("d/fenk"), "");  // a file where the directory should be
     EXPECT_EQ(run("d"), 1);
-    EXPECT_NE(transcript.find("Unable to create directory - d:\\fenk - File exists\n"), std::string::npos) << transcript;
+    EXPECT_NE(transcript.find("Unable to create directory - d:\\fenk - File exists\n"), std::string::npos)
+        << transcript;
     EXPECT_EQ(transcript.find("built."), std::string::npos);
     EXPECT_NE(transcript.find(" Copying d:\\fenk\\sample.cd...\nFile not found - sample.cd\n"), std::string::npos);
     EXPECT_NE(transcript.find(" Copying d:\\fenk\\fenk...\nCannot copy fenk to d:\\fenk\\fenk - Not a directory\n"),
@@ -158,9 +160,10 @@ TEST_F(Installer, ASourceThatIsItsOwnDestinationIsNeitherCopiedNorRemoved) {
 
 TEST_F(Installer, InputThatEndsBeforeADriveLetterInstallsNothing) {
     EXPECT_EQ(run("ab"), 1);
-    EXPECT_NE(transcript.find("b\n    You must install to drive C: or greater: \n No drive letter was typed: nothing was "
-                              "installed.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        transcript.find("b\n    You must install to drive C: or greater: \n No drive letter was typed: nothing was "
+                        "installed.\n"),
+        std::string::npos);
     EXPECT_FALSE(file_exists(dir_.file("c/fenk")));
     EXPECT_TRUE(file_exists(source("fenk")));
 }

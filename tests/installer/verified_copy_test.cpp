@@ -1,6 +1,7 @@
 #include "installer/verified_copy.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 

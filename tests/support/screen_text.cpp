@@ -13,8 +13,7 @@ namespace testing_support {
 
 std::string screen_text(int row, int col, int count) {
     std::string s;
-    for (int c = col; c < col + count && c < plat::screen_cols; ++c)
-        s += static_cast<char>(plat::get_cell(row, c).ch);
+    for (int c = col; c < col + count && c < plat::screen_cols; ++c) s += static_cast<char>(plat::get_cell(row, c).ch);
     return s;
 }
 

@@ -1,10 +1,11 @@
 // Block marking: the three mark commands from above and below, kind changes,
 // unmarking from anywhere, resolving the marks to positions, following
 // inserted and deleted lines, and the block drawn in every window on its file.
+#include "editor/blocks/block_marking.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/blocks/block_line_adjustment.h"
-#include "editor/blocks/block_marking.h"
 #include "editor/blocks/block_resolution.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
@@ -66,6 +67,7 @@ TEST_P(block_marking, marks_end_where_the_commands_put_them) {
     EXPECT_EQ(state.block_file, f);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, block_marking,
     ::testing::Values(
@@ -89,6 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         marking_case{"stream_becomes_box_with_ordered_columns",
                      {{cmd::mark_stream_block, 3, 9}, {cmd::mark_stream_block, 6, 2}, {cmd::mark_box_block, 6, 2}},
                      {.kind = box_block, .begin_line = 3, .begin_col = 2, .end_line = 6, .end_col = 9}}));
+// clang-format on
 
 class block_commands : public editor_test {};
 
@@ -113,13 +116,15 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
     EXPECT_EQ(warning_of(cmd::mark_box_block, b), "Warning: a block is already defined in another file: press a key");
     EXPECT_EQ(second->block_kind, no_block);
     EXPECT_EQ(state.block_file, first);
-    EXPECT_EQ(marks_of(first), (block_marks{.kind = line_block, .begin_line = 2, .begin_col = 1, .end_line = 2, .end_col = 1}));
+    EXPECT_EQ(marks_of(first),
+              (block_marks{.kind = line_block, .begin_line = 2, .begin_col = 1, .end_line = 2, .end_col = 1}));
 
     first->redraw = 0;
     run_command(cmd::unmark_block, b);
     EXPECT_EQ(state.block_marked, 0);
     EXPECT_EQ(state.block_file, nullptr);
-    EXPECT_EQ(marks_of(first), (block_marks{.kind = no_block, .begin_line = 0, .begin_col = 0, .end_line = 0, .end_col = 0}));
+    EXPECT_EQ(marks_of(first),
+              (block_marks{.kind = no_block, .begin_line = 0, .begin_col = 0, .end_line = 0, .end_col = 0}));
     EXPECT_EQ(first->redraw, redraw_all);
 
     // Now the other file may hold it.
@@ -173,21 +178,85 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
 TEST_F(block_commands, marks_follow_lines_inserted_and_deleted_at_the_cursor) {
     struct case_t {
         const char* name;
-        long begin, end;   // line block
-        long cursor;       // lines inserted or deleted here
+        long begin, end;  // line block
+        long cursor;      // lines inserted or deleted here
         long n;
         long count_after;  // the file's line count afterwards
         bool kept;
         long want_begin, want_end;
     } cases[] = {
-        {.name = "insert_above", .begin = 5, .end = 7, .cursor = 3, .n = 1, .count_after = 11, .kept = true, .want_begin = 6, .want_end = 8},
-        {.name = "insert_inside", .begin = 5, .end = 7, .cursor = 6, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
-        {.name = "insert_on_first_line", .begin = 5, .end = 7, .cursor = 5, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
-        {.name = "insert_below", .begin = 5, .end = 7, .cursor = 8, .n = 1, .count_after = 11, .kept = true, .want_begin = 5, .want_end = 7},
-        {.name = "delete_above", .begin = 5, .end = 7, .cursor = 3, .n = -1, .count_after = 9, .kept = true, .want_begin = 4, .want_end = 6},
-        {.name = "delete_inside", .begin = 5, .end = 7, .cursor = 6, .n = -1, .count_after = 9, .kept = true, .want_begin = 5, .want_end = 7},
-        {.name = "delete_pulls_the_end_back", .begin = 5, .end = 10, .cursor = 6, .n = -1, .count_after = 9, .kept = true, .want_begin = 5, .want_end = 9},
-        {.name = "delete_past_the_block", .begin = 10, .end = 10, .cursor = 10, .n = -1, .count_after = 9, .kept = false, .want_begin = 0, .want_end = 0},
+        {.name = "insert_above",
+         .begin = 5,
+         .end = 7,
+         .cursor = 3,
+         .n = 1,
+         .count_after = 11,
+         .kept = true,
+         .want_begin = 6,
+         .want_end = 8},
+        {.name = "insert_inside",
+         .begin = 5,
+         .end = 7,
+         .cursor = 6,
+         .n = 1,
+         .count_after = 11,
+         .kept = true,
+         .want_begin = 5,
+         .want_end = 7},
+        {.name = "insert_on_first_line",
+         .begin = 5,
+         .end = 7,
+         .cursor = 5,
+         .n = 1,
+         .count_after = 11,
+         .kept = true,
+         .want_begin = 5,
+         .want_end = 7},
+        {.name = "insert_below",
+         .begin = 5,
+         .end = 7,
+         .cursor = 8,
+         .n = 1,
+         .count_after = 11,
+         .kept = true,
+         .want_begin = 5,
+         .want_end = 7},
+        {.name = "delete_above",
+         .begin = 5,
+         .end = 7,
+         .cursor = 3,
+         .n = -1,
+         .count_after = 9,
+         .kept = true,
+         .want_begin = 4,
+         .want_end = 6},
+        {.name = "delete_inside",
+         .begin = 5,
+         .end = 7,
+         .cursor = 6,
+         .n = -1,
+         .count_after = 9,
+         .kept = true,
+         .want_begin = 5,
+         .want_end = 7},
+        {.name = "delete_pulls_the_end_back",
+         .begin = 5,
+         .end = 10,
+         .cursor = 6,
+         .n = -1,
+         .count_after = 9,
+         .kept = true,
+         .want_begin = 5,
+         .want_end = 9},
+        {.name = "delete_past_the_block",
+         .begin = 10,
+         .end = 10,
+         .cursor = 10,
+         .n = -1,
+         .count_after = 9,
+         .kept = false,
+         .want_begin = 0,
+         .want_end = 0},
     };
     for (const case_t& c : cases) {
         SCOPED_TRACE(c.name);
@@ -274,7 +343,8 @@ TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {
     run_command(cmd::mark_line_block, w);
     adjust_block_lines(v, 1);
     adjust_block_lines(v, -1);
-    EXPECT_EQ(marks_of(f), (block_marks{.kind = line_block, .begin_line = 5, .begin_col = 0, .end_line = 5, .end_col = 0}));
+    EXPECT_EQ(marks_of(f),
+              (block_marks{.kind = line_block, .begin_line = 5, .begin_col = 0, .end_line = 5, .end_col = 0}));
 }
 
 TEST_F(block_commands, the_block_is_drawn_in_block_colour_in_every_window_on_its_file) {

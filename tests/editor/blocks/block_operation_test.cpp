@@ -2,12 +2,13 @@
 // overlay and fill of box, line and stream blocks, in one file and between
 // two, the refusals, the kopy mark shift, and the routine that inserts text
 // at the cursor.
+#include "editor/blocks/block_operation.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "editor/blocks/block_operation.h"
 #include "editor/blocks/range_block_moves.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
@@ -31,8 +32,8 @@ struct marks {
 };
 
 std::ostream& operator<<(std::ostream& out, const marks& b) {
-    return out << "{kind " << b.kind << ", " << b.begin_line << ":" << b.begin_col << " - " << b.end_line << ":" << b.end_col
-               << "}";
+    return out << "{kind " << b.kind << ", " << b.begin_line << ":" << b.begin_col << " - " << b.end_line << ":"
+               << b.end_col << "}";
 }
 
 struct op_case {
@@ -44,7 +45,7 @@ struct op_case {
     int col = 0;
     const char* keys = "";
     std::vector<std::string> want;
-    marks after{0, 0, 0, 0, 0};      // kind 0: no block afterwards
+    marks after{0, 0, 0, 0, 0};  // kind 0: no block afterwards
     const char* warning = "";
 };
 
@@ -112,6 +113,7 @@ TEST_P(block_operation, gives_the_text_and_marks) {
 
 constexpr int box = 1, line = 2, stream = 3;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     line_blocks, block_operation,
     ::testing::Values(
@@ -138,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "can only overlay blocks"},
         op_case{"fill_refused", {"l1\nl2\n"}, {line, 1, 0, 1, 0}, 0, 2, 0, "Alt-F", {"l1\nl2\n"}, {line, 1, 0, 1, 0},
                 "can only fill box blocks"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     stream_blocks, block_operation,
     ::testing::Values(
@@ -179,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"abcdijef\nghkl\n"}},
         op_case{"overlay_refused", {"abc\n"}, {stream, 1, 0, 1, 1}, 0, 1, 0, "Alt-O", {"abc\n"}, {stream, 1, 0, 1, 1},
                 "can only overlay blocks"}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     box_blocks, block_operation,
     ::testing::Values(
@@ -234,6 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"XY\n\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."},
         op_case{"a_full_destination_line_is_too_long", {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, 0, 2, 0, "Alt-C",
                 {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."}));
+// clang-format on
 
 class block_windows : public editor_test {};
 
@@ -377,8 +384,7 @@ TEST_F(text_insertion, inserts_lines_at_the_cursor_and_moves_windows_and_the_blo
     try {
         insert_text_at_cursor(w, wide.data(), 10);
         ADD_FAILURE() << "no warning";
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
     EXPECT_EQ(cells(w->bottom_row, 0, 39), "Warning: Error: line would be too long.");
     EXPECT_EQ(file_text(first), "abc  tail\n12\n34\n5\ndef\nghi\n");
 }

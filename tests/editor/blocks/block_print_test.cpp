@@ -3,6 +3,7 @@
 // JEX_PRINTER, a spooler on PATH that records its input, one that goes away
 // early, and targets that cannot be had.
 #include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -11,9 +12,9 @@
 
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "support/temp_dir.h"
 

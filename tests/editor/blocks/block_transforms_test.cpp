@@ -24,8 +24,9 @@ protected:
     // (l2, c2) marked in it.
     void open_marked(const std::string& text, int kind, long l1, int c1, long l2, int c2) {
         open(text, l1, c1);
-        const int mark = kind == box_block ? cmd::mark_box_block : kind == line_block ? cmd::mark_line_block
-                                                                                       : cmd::mark_stream_block;
+        const int mark = kind == box_block    ? cmd::mark_box_block
+                         : kind == line_block ? cmd::mark_line_block
+                                              : cmd::mark_stream_block;
         run_command(mark, w_);
         place_cursor(w_, l2, static_cast<int>(l2), c2);
         run_command(mark, w_);
@@ -60,14 +61,13 @@ TEST_F(block_transforms_test, the_bytes_of_the_block_change_in_place) {
         {"upper_stream_to_beyond_a_short_last_line", "Alt-Comma", stream_block, 2, 1, 4, 7, text,
          "abcdefghij\nkLM\nNOPQRSTUVW\nXYZ\n"},
         {"upper_line", "Alt-Comma", line_block, 2, 5, 3, 0, text, "abcdefghij\nKLM\nNOPQRSTUVW\nxyz\n"},
-        {"upper_box_over_short_lines", "Alt-Comma", box_block, 1, 2, 4, 5, text,
-         "abCDEFghij\nklM\nnoPQRStuvw\nxyZ\n"},
-        {"lower_leaves_digits_blanks_and_high_bytes", "Alt-Period", line_block, 1, 0, 1, 0,
-         "AZ az 09 \xC1\xE1 @[\n", "az az 09 \xC1\xE1 @[\n"},
+        {"upper_box_over_short_lines", "Alt-Comma", box_block, 1, 2, 4, 5, text, "abCDEFghij\nklM\nnoPQRStuvw\nxyZ\n"},
+        {"lower_leaves_digits_blanks_and_high_bytes", "Alt-Period", line_block, 1, 0, 1, 0, "AZ az 09 \xC1\xE1 @[\n",
+         "az az 09 \xC1\xE1 @[\n"},
         {"strip_high_bit", "Alt-Slash", stream_block, 1, 1, 2, 0, "a\xE1\xC1\xFF\n\xB0\xB0\n",
          "a\x61\x41\x7F\n\x30\xB0\n"},
-        {"strip_never_makes_a_line_end_or_an_end_mark", "Alt-Slash", line_block, 1, 0, 1, 0,
-         "x\x8A\x9A\x8B\x9B\n", "x\x8A\x9A\x0B\x1B\n"},
+        {"strip_never_makes_a_line_end_or_an_end_mark", "Alt-Slash", line_block, 1, 0, 1, 0, "x\x8A\x9A\x8B\x9B\n",
+         "x\x8A\x9A\x0B\x1B\n"},
     };
     for (const transform_case& c : cases) {
         SCOPED_TRACE(c.name);

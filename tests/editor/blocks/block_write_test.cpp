@@ -2,16 +2,17 @@
 // existing one overwritten, appended to or left alone, a read-only one, the
 // remembered name, and targets that cannot be written.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <string>
 
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/text_pool.h"
 #include "support/temp_dir.h"
 
 namespace jex_test {

@@ -1,17 +1,18 @@
 // A paste put in at the cursor: the text as it came, lines split at the line
 // length limit with one warning, the pool check, and every window's place
 // afterwards.
+#include "editor/blocks/paste_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/blocks/paste_text.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/windows/window_records.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {
@@ -79,8 +80,8 @@ TEST_F(paste_test, a_line_too_long_is_split_with_one_warning) {
     std::string pasted = std::string(600, 'x');
     EXPECT_EQ(paste_warning(w, pasted), "Warning: pasted lines longer than 255 characters were split: press a key");
     // 254 fit after the "a"; 255 on the next line; the last 91 and the "bc".
-    EXPECT_EQ(file_text(w->file), "a" + std::string(254, 'x') + "\n" + std::string(255, 'x') + "\n" +
-                                      std::string(91, 'x') + "bc\n");
+    EXPECT_EQ(file_text(w->file),
+              "a" + std::string(254, 'x') + "\n" + std::string(255, 'x') + "\n" + std::string(91, 'x') + "bc\n");
     EXPECT_TRUE(records_consistent());
 
     // Many long lines: still one warning, answered by one key.

@@ -27,7 +27,9 @@ TEST_F(character_deletion_test, delete_word_removes_one_class_and_the_blanks_aft
         {"a.b", 1, "ab"},
         {"..  x", 0, "x"},
         {"x_1 y", 0, "y"},
-        {"\xE9\xE9" "ab", 0, "ab"},  // bytes above 127 are not word characters
+        {"\xE9\xE9"
+         "ab",
+         0, "ab"},  // bytes above 127 are not word characters
         {"ab\xE9", 0, "\xE9"},
         {"abc", 1, "a"},
         {"a  ", 1, "a"},

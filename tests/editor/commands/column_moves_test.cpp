@@ -7,9 +7,9 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_buffer.h"
 
 namespace jex_test {
 namespace {
@@ -40,12 +40,17 @@ TEST_P(column_moves, leave_the_columns_the_command_gives) {
 
     run_command(c.command, w);
 
-    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = c.want_text_col, .first_col = c.want_first_col, .screen_col = c.want_screen_col}));
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1,
+                                         .cursor_row = 1,
+                                         .text_col = c.want_text_col,
+                                         .first_col = c.want_first_col,
+                                         .screen_col = c.want_screen_col}));
     EXPECT_EQ(f->redraw, c.want_redraw);
 }
 
 const std::string long_line(300, 'x');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, column_moves,
     ::testing::Values(
@@ -77,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         column_case{"home_on_an_empty_line", cmd::home, "", 5, 0, 0, 0, 0, 1},
         column_case{"home_from_a_scrolled_view", cmd::home, "    abc", 100, 90, 4, 0, 4, 1}),
     [](const ::testing::TestParamInfo<column_case>& p) { return std::string(p.param.name); });
+// clang-format on
 
 using column_moves_buffer = editor_test;
 

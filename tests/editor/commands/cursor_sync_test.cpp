@@ -1,19 +1,20 @@
 // Cursor sync: a movement command run in one window is run again in every
 // other visible window, once, on whatever file each shows.
+#include "editor/commands/cursor_sync.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "editor/commands/cursor_sync.h"
 #include "editor/command_numbers.h"
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/main_loop.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_buffer.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {

@@ -20,7 +20,7 @@ namespace {
 using namespace jex;
 
 class goto_line_test : public editor_test {
-  protected:
+protected:
     // Types the answer for the command's prompt and runs goto_line from the
     // command table; returns the warning it showed ("" for none).
     std::string go(window_info* w, const char* answer) {
@@ -66,7 +66,7 @@ TEST_F(goto_line_test, numbers_outside_the_file_are_refused) {
 }
 
 class brackets_test : public editor_test {
-  protected:
+protected:
     void press_ctrl_bracket() {
         keys_.keys("Ctrl-RightBracket");
         main_loop_turn();
@@ -78,6 +78,7 @@ TEST_F(brackets_test, a_bracket_jumps_to_its_partner_and_back) {
         const char* line;
         int from, to;
     };
+    // clang-format off
     const jump jumps[] = {
         {"a (b (c) d) e", 2, 10}, {"a (b (c) d) e", 10, 2},
         {"a (b (c) d) e", 5, 7},  {"x [ ( ] ) y", 4, 8},  // a [ ... ] between does not count
@@ -85,6 +86,7 @@ TEST_F(brackets_test, a_bracket_jumps_to_its_partner_and_back) {
         {"a ( b", 2, 2},                                  // no partner: the cursor stays
         {"a ) b", 2, 2},          {"a b c", 1, 1},        // not a bracket
     };
+    // clang-format on
     for (const jump& j : jumps) {
         SCOPED_TRACE(::testing::Message() << j.line << " from " << j.from);
         TearDown();

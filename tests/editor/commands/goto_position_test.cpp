@@ -1,12 +1,13 @@
 // goto_position: a target inside the window moves the cursor row; one
 // outside scrolls the view with the cursor row kept; finds from F5, F6 and
 // the replaces centre a line that lands on the window's edge.
+#include "editor/commands/goto_position.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "editor/command_numbers.h"
-#include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
@@ -18,7 +19,7 @@ using namespace jex;
 
 struct goto_case {
     const char* name;
-    long line;         // cursor start, window rows 1-10, 30 lines
+    long line;  // cursor start, window rows 1-10, 30 lines
     int row;
     long target_line;  // the position: this line ...
     int target_col;    // ... and column
@@ -54,6 +55,7 @@ constexpr int goto_line_command = cmd::goto_line, find_forward = cmd::find_forwa
               repeat_f6 = cmd::repeat_find_backward, repeat_alt_f6 = cmd::repeat_find_backward_alt_f6,
               replace_forward = cmd::replace_forward, replace_backward = cmd::replace_backward;
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, goto_position_moves,
     ::testing::Values(
@@ -74,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         goto_case{"scrolled_by_a_prompted_find_backward_does_not_centre", 20, 1, 10, 0, find_backward, 10, 1, 1},
         goto_case{"f5_inside_the_window_to_the_bottom_row_does_not_centre", 2, 2, 10, 0, repeat_f5, 10, 10, 0}),
     [](const ::testing::TestParamInfo<goto_case>& p) { return std::string(p.param.name); });
+// clang-format on
 
 using goto_position_columns = editor_test;
 
@@ -83,7 +86,8 @@ TEST_F(goto_position_columns, a_far_column_scrolls_the_view_and_a_last_line_with
     place_cursor(w, 2, 2, 0);
 
     goto_position(w, f->text_start + 120);
-    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = 120, .first_col = 41, .screen_col = 79}));
+    EXPECT_EQ(place_of(w),
+              (cursor_place{.line_number = 1, .cursor_row = 1, .text_col = 120, .first_col = 41, .screen_col = 79}));
 
     goto_position(w, f->file_end - 4);  // the 'e' of "end" on the last line
     EXPECT_EQ(place_of(w), (cursor_place{.line_number = 3, .cursor_row = 3, .text_col = 8, .screen_col = 8}));

@@ -1,9 +1,10 @@
 // Breaking lines: new_line's indentation (indent mode, blank lines above,
 // word-wrap margins), split and add line, the end-of-file line, and the rows
 // the cursor and the window end on.
+#include "editor/commands/line_breaking.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/commands/line_breaking.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
@@ -61,6 +62,7 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
     EXPECT_TRUE(records_consistent());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, line_breaks,
     ::testing::Values(
@@ -100,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    .text = "  a\n|", .want = "  a\n\n  |"},
         break_case{.name = "in_a_partial_last_line", .command = cmd::new_line, .indent_mode = false, .word_wrap = false, .trim = true,
                    .text = "a\nx|y", .want = "a\nx\n|y"}));
+// clang-format on
 
 TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_255) {
     file_info* f = add_file(std::string(10, ' ') + "y\n  " + std::string(251, 'x') + "\n");

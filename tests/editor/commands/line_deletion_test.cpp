@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_walking.h"
 
 namespace jex_test {
 namespace {

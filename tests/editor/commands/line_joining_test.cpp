@@ -46,6 +46,7 @@ TEST_P(joins, leave_the_text_and_the_cursor_as_they_should) {
     EXPECT_TRUE(records_consistent());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     backspace, joins,
     ::testing::Values(
@@ -73,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
                   .text = "|abc\ndef\n", .want = "|abc\ndef\n", .saved = ""},
         join_case{.name = "end_of_file_line_does_nothing", .command = cmd::backspace, .indent_mode = true,
                   .text = "abc\n|", .want = "abc\n|", .saved = ""}));
+// clang-format on
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     join_line, joins,
     ::testing::Values(
@@ -93,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                   .text = "abc|\ndef\n", .want = "abc|def\n", .saved = "abc"},
         join_case{.name = "delete_char_join_inside_deletes_one", .command = cmd::delete_char_join, .indent_mode = true,
                   .text = "a|bc\ndef\n", .want = "a|c\ndef\n", .saved = ""}));
+// clang-format on
 
 class line_joining_test : public editor_test {};
 
@@ -104,10 +108,9 @@ TEST_F(line_joining_test, lines_that_would_reach_255_are_not_combined) {
         int col;
         bool joined;
     } cases[] = {
-        {cmd::join_line, 200, 54, 1, 200, false},  // 200 + 1 + 54 = 255
-        {cmd::join_line, 200, 53, 1, 200, true},
-        {cmd::join_line, 190, 53, 1, 201, false},  // padded to 201
-        {cmd::backspace, 200, 53, 2, 0, false},    // 53 + 2 + 200 = 255
+        {cmd::join_line, 200, 54, 1, 200, false},                                            // 200 + 1 + 54 = 255
+        {cmd::join_line, 200, 53, 1, 200, true},  {cmd::join_line, 190, 53, 1, 201, false},  // padded to 201
+        {cmd::backspace, 200, 53, 2, 0, false},                                              // 53 + 2 + 200 = 255
         {cmd::backspace, 200, 52, 2, 0, true},
     };
     for (const case_t& c : cases) {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_buffer.h"
 
 namespace jex_test {
 namespace {
@@ -25,6 +25,7 @@ TEST_F(line_moves, leaving_the_line_stores_it_trimmed_and_moves_along_it_do_not)
         int command;
         bool stores;
     };
+    // clang-format off
     const expectation table[] = {
         {cmd::cursor_up, true},        {cmd::cursor_down, true},       {cmd::page_down, true},
         {cmd::page_up, true},          {cmd::top_of_file, true},       {cmd::end_of_file, true},
@@ -36,6 +37,7 @@ TEST_F(line_moves, leaving_the_line_stores_it_trimmed_and_moves_along_it_do_not)
         {cmd::pan_left, false},        {cmd::pan_right, false},        {cmd::home, false},
         {cmd::end_of_line, false},
     };
+    // clang-format on
     for (const expectation& e : table) {
         SetUp();
         file_info* f = add_file(numbered_lines(40));

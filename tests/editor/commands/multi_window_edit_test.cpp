@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_walking.h"
 
 namespace jex_test {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(multi_window_edit_test, every_window_stays_right_through_every_edit) {
         {"type", [](window_info* v) { type_text(v, "abc"); }},
         {"new_line", [](window_info* v) { run_command(cmd::new_line, v); }},
         {"type_again", [](window_info* v) { type_text(v, "xy"); }},
-        {"backspace_join", [](window_info* v) {
+        {"backspace_join",
+         [](window_info* v) {
              v->text_col = v->screen_col = 0;
              run_command(cmd::backspace, v);
          }},
@@ -54,19 +55,23 @@ TEST_F(multi_window_edit_test, every_window_stays_right_through_every_edit) {
         {"add_line", [](window_info* v) { run_command(cmd::add_line, v); }},
         {"join_line", [](window_info* v) { run_command(cmd::join_line, v); }},
         {"join_line_again", [](window_info* v) { run_command(cmd::join_line, v); }},
-        {"delete_char_join", [](window_info* v) {
+        {"delete_char_join",
+         [](window_info* v) {
              v->text_col = v->screen_col = 30;
              run_command(cmd::delete_char_join, v);
          }},
-        {"delete_word", [](window_info* v) {
+        {"delete_word",
+         [](window_info* v) {
              v->text_col = v->screen_col = 2;
              run_command(cmd::delete_word, v);
          }},
-        {"delete_word_joining", [](window_info* v) {
+        {"delete_word_joining",
+         [](window_info* v) {
              v->text_col = v->screen_col = 40;
              run_command(cmd::delete_word, v);
          }},
-        {"delete_to_eol", [](window_info* v) {
+        {"delete_to_eol",
+         [](window_info* v) {
              v->text_col = v->screen_col = 4;
              run_command(cmd::delete_to_eol, v);
          }},
@@ -76,7 +81,8 @@ TEST_F(multi_window_edit_test, every_window_stays_right_through_every_edit) {
         {"dup_line", [](window_info* v) { run_command(cmd::dup_line, v); }},
         {"tab", [](window_info* v) { run_command(cmd::tab, v); }},
         {"back_tab", [](window_info* v) { run_command(cmd::back_tab, v); }},
-        {"undo_line", [](window_info* v) {
+        {"undo_line",
+         [](window_info* v) {
              type_text(v, "zz");
              run_command(cmd::undo_line, v);
          }},

@@ -4,11 +4,11 @@
 
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/line_walking.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {
@@ -43,11 +43,19 @@ TEST_F(typing_test, characters_go_in_at_the_cursor) {
         {.name = "insert_inside", .insert_mode = true, .line = "abc|def", .typed = "XY", .want = "abcXY|def"},
         {.name = "insert_at_start", .insert_mode = true, .line = "|abc", .typed = "X", .want = "X|abc"},
         {.name = "insert_at_end", .insert_mode = true, .line = "abc|", .typed = "de", .want = "abcde|"},
-        {.name = "beyond_the_end_pads_with_blanks", .insert_mode = true, .line = "abc~~~|", .typed = "X", .want = "abc   X|"},
+        {.name = "beyond_the_end_pads_with_blanks",
+         .insert_mode = true,
+         .line = "abc~~~|",
+         .typed = "X",
+         .want = "abc   X|"},
         {.name = "into_an_empty_line", .insert_mode = true, .line = "~~|", .typed = "ab", .want = "  ab|"},
         {.name = "overwrite_inside", .insert_mode = false, .line = "ab|cdef", .typed = "XY", .want = "abXY|ef"},
         {.name = "overwrite_runs_past_the_end", .insert_mode = false, .line = "ab|c", .typed = "XYZ", .want = "abXYZ|"},
-        {.name = "overwrite_beyond_the_end_adds", .insert_mode = false, .line = "abc~~|", .typed = "X", .want = "abc  X|"},
+        {.name = "overwrite_beyond_the_end_adds",
+         .insert_mode = false,
+         .line = "abc~~|",
+         .typed = "X",
+         .want = "abc  X|"},
     };
     for (const typing_case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,16 +200,56 @@ struct tab_case {
 
 TEST_F(typing_test, tabs_in_both_modes) {
     const tab_case cases[] = {
-        {.name = "tab_insert_inside", .command = cmd::tab, .insert_mode = true, .line = "abc|def", .want = "abc     |def"},
-        {.name = "tab_insert_at_a_stop", .command = cmd::tab, .insert_mode = true, .line = "abcdefgh|", .want = "abcdefgh        |"},
-        {.name = "tab_insert_beyond_the_end", .command = cmd::tab, .insert_mode = true, .line = "ab~~~|", .want = "ab      |"},
-        {.name = "tab_overwrite_only_moves", .command = cmd::tab, .insert_mode = false, .line = "abc|def", .want = "abcdef~~|"},
-        {.name = "back_tab_insert_deletes_text", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghij|k", .want = "abcdefgh|k"},
-        {.name = "back_tab_insert_from_a_stop", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghijklmnop|q", .want = "abcdefgh|q"},
-        {.name = "back_tab_insert_beyond_the_end", .command = cmd::back_tab, .insert_mode = true, .line = "abcdefghij~~|", .want = "abcdefgh|"},
-        {.name = "back_tab_far_beyond_the_end_only_moves", .command = cmd::back_tab, .insert_mode = true, .line = "abc~~~~~~~~~|", .want = "abc~~~~~|"},
-        {.name = "back_tab_overwrite_only_moves", .command = cmd::back_tab, .insert_mode = false, .line = "abcdefghijk|", .want = "abcdefgh|ijk"},
-        {.name = "back_tab_short_of_the_first_stop", .command = cmd::back_tab, .insert_mode = true, .line = "abc|def", .want = "|def"},
+        {.name = "tab_insert_inside",
+         .command = cmd::tab,
+         .insert_mode = true,
+         .line = "abc|def",
+         .want = "abc     |def"},
+        {.name = "tab_insert_at_a_stop",
+         .command = cmd::tab,
+         .insert_mode = true,
+         .line = "abcdefgh|",
+         .want = "abcdefgh        |"},
+        {.name = "tab_insert_beyond_the_end",
+         .command = cmd::tab,
+         .insert_mode = true,
+         .line = "ab~~~|",
+         .want = "ab      |"},
+        {.name = "tab_overwrite_only_moves",
+         .command = cmd::tab,
+         .insert_mode = false,
+         .line = "abc|def",
+         .want = "abcdef~~|"},
+        {.name = "back_tab_insert_deletes_text",
+         .command = cmd::back_tab,
+         .insert_mode = true,
+         .line = "abcdefghij|k",
+         .want = "abcdefgh|k"},
+        {.name = "back_tab_insert_from_a_stop",
+         .command = cmd::back_tab,
+         .insert_mode = true,
+         .line = "abcdefghijklmnop|q",
+         .want = "abcdefgh|q"},
+        {.name = "back_tab_insert_beyond_the_end",
+         .command = cmd::back_tab,
+         .insert_mode = true,
+         .line = "abcdefghij~~|",
+         .want = "abcdefgh|"},
+        {.name = "back_tab_far_beyond_the_end_only_moves",
+         .command = cmd::back_tab,
+         .insert_mode = true,
+         .line = "abc~~~~~~~~~|",
+         .want = "abc~~~~~|"},
+        {.name = "back_tab_overwrite_only_moves",
+         .command = cmd::back_tab,
+         .insert_mode = false,
+         .line = "abcdefghijk|",
+         .want = "abcdefgh|ijk"},
+        {.name = "back_tab_short_of_the_first_stop",
+         .command = cmd::back_tab,
+         .insert_mode = true,
+         .line = "abc|def",
+         .want = "|def"},
     };
     for (const tab_case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,13 +17,13 @@ using namespace jex;
 struct vertical_case {
     const char* name;
     int command;
-    int lines;         // the file holds "line 1" ... "line N"
-    long line;         // the cursor starts on this line ...
-    int row;           // ... on this screen row
+    int lines;  // the file holds "line 1" ... "line N"
+    long line;  // the cursor starts on this line ...
+    int row;    // ... on this screen row
     long want_line;
     int want_row;
-    int want_redraw;   // 1 when the window must be drawn again by the main loop
-    int top = 1;       // the window's text rows
+    int want_redraw;  // 1 when the window must be drawn again by the main loop
+    int top = 1;      // the window's text rows
     int bottom = 10;
 };
 
@@ -54,6 +54,7 @@ TEST_P(vertical_moves, end_where_the_command_puts_them) {
 
 // A window of rows 1-10: pages of 9 lines, middle row 6. 30 lines: the
 // end-of-file line is line 31.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, vertical_moves,
     ::testing::Values(
@@ -111,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         vertical_case{"center_window_on_the_middle_row_stays", cmd::center_window, 30, 20, 6, 20, 6, 0},
         vertical_case{"center_in_a_window_lower_on_the_screen", cmd::center_cursor, 30, 3, 13, 7, 17, 0, 11, 22}),
     [](const ::testing::TestParamInfo<vertical_case>& p) { return std::string(p.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace jex_test

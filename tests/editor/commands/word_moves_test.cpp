@@ -20,7 +20,8 @@ const char* const word_text =
     "alpha beta\n"
     "  gamma_1, delta\n"
     "\n"
-    "x.y caf\xE9" "b\n"
+    "x.y caf\xE9"
+    "b\n"
     "last\n";
 
 struct word_case {
@@ -54,6 +55,7 @@ TEST_P(word_moves, reach_the_first_character_of_the_word) {
     EXPECT_TRUE(window_drawn_right(w)) << "old cursor line plain, new one highlighted";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, word_moves,
     ::testing::Values(
@@ -78,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         word_case{"left_in_the_first_word_of_the_file", cmd::word_left, 1, 2, 1, 2},
         word_case{"left_at_the_file_start", cmd::word_left, 1, 0, 1, 0}),
     [](const ::testing::TestParamInfo<word_case>& p) { return std::string(p.param.name); });
+// clang-format on
 
 using word_walks = editor_test;
 

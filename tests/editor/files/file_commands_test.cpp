@@ -1,24 +1,25 @@
 // Loading, editing, saving, saving as, closing and quitting files, and the
 // attribute command.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <string>
 
+#include "editor/editor_state.h"
 #include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/save_file.h"
-#include "editor/windows/window_records.h"
-#include "editor/editor_state.h"
 #include "editor/io/file_attributes.h"
-#include "editor/text/line_buffer.h"
 #include "editor/screen/screen_drawing.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/text_pool.h"
+#include "editor/windows/window_records.h"
 #include "platform/terminal/program_exit.h"
 #include "support/temp_dir.h"
 
@@ -29,8 +30,9 @@ using namespace jex;
 using testing_support::read_file;
 using testing_support::write_file;
 
-constexpr int edit = cmd::edit_file, file_close = cmd::file_and_close, save = cmd::save_file, save_as = cmd::save_file_as,
-              attributes = cmd::set_file_attributes, split = cmd::split_window, quit = cmd::quit_file;
+constexpr int edit = cmd::edit_file, file_close = cmd::file_and_close, save = cmd::save_file,
+              save_as = cmd::save_file_as, attributes = cmd::set_file_attributes, split = cmd::split_window,
+              quit = cmd::quit_file;
 
 class file_commands_test : public editor_test {
 protected:

@@ -25,7 +25,11 @@ TEST_F(markers_test, a_marker_brings_the_cursor_back_to_its_line_and_columns) {
 
     place_cursor(w, 5, 5, 0);
     run_command(goto_marker_1 + 2, w);
-    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 60, .cursor_row = 5, .text_col = 100, .first_col = 30, .screen_col = 70}));  // the cursor row is kept
+    EXPECT_EQ(place_of(w), (cursor_place{.line_number = 60,
+                                         .cursor_row = 5,
+                                         .text_col = 100,
+                                         .first_col = 30,
+                                         .screen_col = 70}));  // the cursor row is kept
     EXPECT_EQ(w->file->redraw & redraw_current, redraw_current);
     EXPECT_TRUE(records_consistent());
 
@@ -57,7 +61,8 @@ TEST_F(markers_test, an_unset_marker_is_named_by_its_digit) {
     struct {
         int command;
         const char* message;
-    } cases[] = {{goto_marker_1, "Marker 1 not set in this file"}, {goto_marker_1 + 9, "Marker 0 not set in this file"},
+    } cases[] = {{goto_marker_1, "Marker 1 not set in this file"},
+                 {goto_marker_1 + 9, "Marker 0 not set in this file"},
                  {goto_marker_1 + 4, "Marker 5 not set in this file"}};
     for (const auto& c : cases) {
         editor_test::TearDown();
@@ -71,7 +76,8 @@ TEST_F(markers_test, an_unset_marker_is_named_by_its_digit) {
 
 TEST_F(markers_test, a_marker_past_the_end_of_a_shortened_file_moves_to_its_last_line) {
     window_info* w = open_text(numbered_lines(40), "f.txt");
-    w->file->markers[0] = marker{.line_number = 100, .text_col = 3, .screen_col = 3, .is_set = true};  // set when the file was longer
+    w->file->markers[0] =
+        marker{.line_number = 100, .text_col = 3, .screen_col = 3, .is_set = true};  // set when the file was longer
     place_cursor(w, 10, 10, 0);
     run_command(goto_marker_1, w);
     EXPECT_EQ(w->line_number, 40);

@@ -1,12 +1,14 @@
 // Opening the files of the command line one at a time, patterns included.
+#include "editor/files/next_file.h"
+
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
-#include "editor/files/next_file.h"
 #include "editor/editor_state.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"

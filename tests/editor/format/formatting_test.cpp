@@ -89,7 +89,8 @@ TEST_F(formatting_test, lines_that_cannot_be_formatted_stay_as_they_are) {
         long line;
     } cases[] = {
         // Longer than the line buffer holds: left whole, the rest formatted.
-        {"line_of_300", "short one\n" + very_long + "\n   tail words\n", "  short one\n" + very_long + "\ntail words\n", 1},
+        {"line_of_300", "short one\n" + very_long + "\n   tail words\n", "  short one\n" + very_long + "\ntail words\n",
+         1},
         // A word longer than the line: no break point.
         {"long_word", "  " + std::string(40, 'x') + " end\n", "  " + std::string(40, 'x') + " end\n", 1},
         // Nothing to format on a blank line or the end-of-file line.
@@ -135,7 +136,8 @@ TEST_F(formatting_test, the_justify_commands_align_the_cursor_line) {
         {"left_at_the_margin", "Alt-F8", "    text", "    text", false},
         {"right_adds_blanks", "Alt-F9", "abc", std::string(27, ' ') + "abc", true},
         {"right_at_the_margin", "Alt-F9", std::string(27, ' ') + "abc", std::string(27, ' ') + "abc", false},
-        {"right_of_a_long_line_only_takes_its_blanks", "Alt-F9", "   " + std::string(40, 'r'), std::string(40, 'r'), true},
+        {"right_of_a_long_line_only_takes_its_blanks", "Alt-F9", "   " + std::string(40, 'r'), std::string(40, 'r'),
+         true},
         {"right_takes_what_is_needed", "Alt-F9", std::string(10, ' ') + std::string(25, 'r'),
          std::string(5, ' ') + std::string(25, 'r'), true},
         {"center_adds_blanks", "Alt-F10", "abcde", std::string(14, ' ') + "abcde", true},

@@ -1,5 +1,8 @@
 // Ending on SIGHUP or SIGTERM: unsaved changes go to NAME.save files.
+#include "editor/io/termination_save.h"
+
 #include <gtest/gtest.h>
+
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -8,12 +11,11 @@
 #include <set>
 #include <string>
 
-#include "editor/files/edit_file.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
-#include "editor/io/termination_save.h"
+#include "editor/files/edit_file.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/text/line_buffer.h"
+#include "editor/windows/window_records.h"
 #include "platform/terminal/program_exit.h"
 #include "support/temp_dir.h"
 
@@ -89,9 +91,9 @@ TEST_F(termination_save_test, a_save_name_that_is_a_file_being_edited_is_not_use
 
 TEST_F(termination_save_test, an_existing_save_file_or_planted_link_is_never_opened) {
     write_file("victim", "not to be touched\n");
-    ASSERT_EQ(symlink("victim", "a.save"), 0);       // planted link
-    write_file("b.save", "an earlier rescue\n");     // an earlier rescue
-    ASSERT_EQ(symlink("nowhere", "b.save.2"), 0);    // a dangling link
+    ASSERT_EQ(symlink("victim", "a.save"), 0);     // planted link
+    write_file("b.save", "an earlier rescue\n");   // an earlier rescue
+    ASSERT_EQ(symlink("nowhere", "b.save.2"), 0);  // a dangling link
     open_file("a")->file->modified = 1;
     open_file("b")->file->modified = 1;
     std::vector<rescued_file> rescued = save_unsaved_files();
@@ -125,7 +127,10 @@ TEST_F(termination_save_test, a_directory_that_takes_no_file_sends_the_copy_home
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(rescued[0].save_name, home.file("notes.txt.save"));
     EXPECT_EQ(read_file(home.file("notes.txt.save")), "notes\r\n");
-    if (old_home) setenv("HOME", saved_home.c_str(), 1); else unsetenv("HOME");
+    if (old_home)
+        setenv("HOME", saved_home.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST_F(termination_save_test, the_routine_ends_the_program_with_the_signal_status) {

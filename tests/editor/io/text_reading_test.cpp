@@ -1,5 +1,4 @@
 // Loading text files into the pool.
-#include "editor/io/text_conversion.h"
 #include "editor/io/text_reading.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/io/text_conversion.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/program_exit.h"
@@ -21,7 +21,7 @@ using testing_support::temp_dir;
 using testing_support::write_file;
 
 class file_loading_test : public editor_test {
-  protected:
+protected:
     // Loads the bytes as a file; returns the result and the text loaded.
     int load(const std::string& bytes, std::string& text) {
         std::string path = dir_.file("in.txt");
@@ -112,7 +112,7 @@ const struct {
                   {read_code::masks_plain, "plain masks"}};
 
 class large_file_loading_test : public file_loading_test {
-  protected:
+protected:
     void SetUp() override {
         file_loading_test::SetUp();
         ASSERT_EQ(allocate_pool_bytes(std::size_t{40} << 20), 0);
@@ -213,7 +213,7 @@ TEST_F(file_loading_test, two_files_follow_each_other) {
 }
 
 class small_pool_loading_test : public file_loading_test {
-  protected:
+protected:
     void SetUp() override {
         file_loading_test::SetUp();
         ASSERT_EQ(allocate_pool_bytes(8192), 0);

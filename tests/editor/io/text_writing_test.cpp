@@ -1,5 +1,7 @@
 // Writing text to files: both line-end conventions, the end-of-file byte,
 // blocks, and saving that never destroys the previous file.
+#include "editor/io/text_writing.h"
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -15,11 +17,10 @@
 #include "editor/editor_state.h"
 #include "editor/files/edit_file.h"
 #include "editor/io/file_attributes.h"
-#include "editor/io/text_writing.h"
-#include "editor/text/line_walking.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
 #include "platform/dos/attributes.h"
 #include "platform/terminal/program_exit.h"
 #include "support/file_size_limit.h"
@@ -33,8 +34,8 @@ using testing_support::read_file;
 using testing_support::temp_dir;
 using testing_support::write_file;
 
-using testing_support::names_in;
 using testing_support::file_size_limit;
+using testing_support::names_in;
 
 class file_saving_test : public editor_test {
 protected:
@@ -71,7 +72,8 @@ TEST_F(file_saving_test, large_text_converts_across_the_staging_area) {
     ASSERT_EQ(allocate_pool_bytes(std::size_t{16} << 20), 0);
     start_pool_text();
     std::string text;
-    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i) text += std::string(static_cast<std::size_t>(i % 97), 'k') + "\n";
+    for (int i = 0; text.size() < (std::size_t{3} << 20); ++i)
+        text += std::string(static_cast<std::size_t>(i % 97), 'k') + "\n";
     text += std::string(std::size_t{1} << 21, 'L') + "\n";  // a line longer than the staging area
     file_info* f = add_file(text);
     std::string path = dir_.file("big.txt");

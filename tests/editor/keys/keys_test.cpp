@@ -3,14 +3,14 @@
 
 #include <set>
 
-#include "editor/editor_state.h"
 #include "editor/command_numbers.h"
+#include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
-#include "editor/keys/read_key.h"
 #include "editor/keys/key_map.h"
+#include "editor/keys/read_key.h"
 #include "editor/support/editor_fixture.h"
-#include "platform/pc/shift_states.h"
 #include "platform/pc/key_names.h"
+#include "platform/pc/shift_states.h"
 
 namespace jex_test {
 namespace {
@@ -20,7 +20,7 @@ using namespace jex;
 constexpr std::uint8_t none = shift_states::N;  // Num Lock on, nothing held
 
 struct keystroke_case {
-    const char* key;         // a key name, or what `bios` is
+    const char* key;  // a key name, or what `bios` is
     int code;
     std::uint16_t bios = 0;  // a keystroke that has no key name
 };
@@ -83,10 +83,11 @@ TEST(read_key_test, keystrokes_become_the_key_codes_of_the_keyboard_table) {
 
 TEST(key_map_test, every_bound_key_gives_its_command_and_every_other_key_none) {
     struct binding_case {
-        const char* key;         // a key name, or what `bios` is
+        const char* key;  // a key name, or what `bios` is
         int command;
         std::uint16_t bios = 0;  // a keystroke that has no key name
     };
+    // clang-format off
     const binding_case cases[] = {
         {"Alt-H", cmd::show_help}, {"F1", cmd::show_help}, {"Ctrl-J", cmd::show_help},
         {"Enter", cmd::new_line}, {"LF typed without a scan code", cmd::new_line, 0x000A}, {"Ctrl-M", cmd::new_line},
@@ -150,6 +151,7 @@ TEST(key_map_test, every_bound_key_gives_its_command_and_every_other_key_none) {
         {"Shift-Alt-9", cmd::goto_marker_9}, {"Shift-Alt-0", cmd::goto_marker_10},
         {"Alt-Q", cmd::quit_file}, {"F3", cmd::quit_file},
     };
+    // clang-format on
     std::set<int> bound_codes;
     std::set<int> commands;
     for (const binding_case& c : cases) {
@@ -165,7 +167,8 @@ TEST(key_map_test, every_bound_key_gives_its_command_and_every_other_key_none) {
         }
     // Every command has a key except go to line (21) and the second undo line (61).
     for (int command = 1; command < cmd::count; ++command)
-        EXPECT_EQ(commands.count(command), command == cmd::goto_line || command == cmd::undo_line_unbound ? 0u : 1u) << command;
+        EXPECT_EQ(commands.count(command), command == cmd::goto_line || command == cmd::undo_line_unbound ? 0u : 1u)
+            << command;
     EXPECT_EQ(key_to_command('x'), 0);
     EXPECT_EQ(key_to_command(0xFF), 0);
 }

@@ -23,7 +23,7 @@ namespace {
 using namespace jex;
 
 class settings_test : public editor_test {
-  protected:
+protected:
     void press(std::string_view names) {
         keys_.keys(names);
         main_loop_turn();
@@ -198,9 +198,17 @@ TEST_F(settings_test, a_left_margin_of_three_digits_keeps_its_field_whole) {
         return cells(state.status_row, 40, 9);
     };
     margin("Ctrl-F7", "250");
-    EXPECT_EQ(margin("Ctrl-F6", "200"), "\xB5" "200 250\xC6");
-    EXPECT_EQ(margin("Ctrl-F7", "240"), "\xB5" "200 240\xC6") << "the right margin leaves the left one alone";
-    EXPECT_EQ(margin("Ctrl-F6", "5"), "\xB5" "5   240\xC6") << "no digit of the longer margin is left";
+    EXPECT_EQ(margin("Ctrl-F6", "200"),
+              "\xB5"
+              "200 250\xC6");
+    EXPECT_EQ(margin("Ctrl-F7", "240"),
+              "\xB5"
+              "200 240\xC6")
+        << "the right margin leaves the left one alone";
+    EXPECT_EQ(margin("Ctrl-F6", "5"),
+              "\xB5"
+              "5   240\xC6")
+        << "no digit of the longer margin is left";
 }
 
 TEST_F(settings_test, the_help_screen_names_the_keys_of_find_the_switches_and_the_settings) {

@@ -1,13 +1,14 @@
 // Messages, warnings, the fatal error, questions and the answer line editor.
+#include "editor/screen/messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
+#include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
-#include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/support/editor_fixture.h"
@@ -115,7 +116,7 @@ TEST_F(get_string_test, editing_keys) {
         const char* typed_after;
         const char* result;
     } cases[] = {
-        {"Home Backspace", "", "abcdef"},              // nothing left of the answer's start
+        {"Home Backspace", "", "abcdef"},  // nothing left of the answer's start
         {"Backspace Backspace", "", "abcd"},
         {"Home Del Del", "", "cdef"},
         {"End Del", "", "abcdef"},

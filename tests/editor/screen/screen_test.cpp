@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "editor/screen/console.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
+#include "editor/screen/console.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
-#include "editor/text/text_pool.h"
 #include "editor/screen/window_header.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/text_pool.h"
 
 namespace jex_test {
 namespace {
@@ -28,7 +28,9 @@ TEST_F(screen_test, the_status_line_shows_counts_free_space_and_modes) {
     state.window_count = 1;
     draw_status_line();
     std::string mem = padded(std::to_string(pool_free_bytes()), 8);
-    std::string expected = std::string(" F=1  W=1   mem=") + mem + "Indent  Ignore  \xB5" "1    72\xC6  \x14=3" +
+    std::string expected = std::string(" F=1  W=1   mem=") + mem +
+                           "Indent  Ignore  \xB5"
+                           "1    72\xC6  \x14=3" +
                            std::string(6, ' ') + "CRLF  T" + std::string(10, ' ') + "  i";
     ASSERT_EQ(expected.size(), 80u);
     EXPECT_EQ(cells(24, 0, 80), expected);
@@ -48,7 +50,9 @@ TEST_F(screen_test, the_status_line_shows_counts_free_space_and_modes) {
     modes.cursor_sync = 1;
     modes.insert_mode = 0;
     draw_status_line();
-    expected = std::string(" F=12 W=3   mem=") + mem + "        Match   \xB5" "10  120\xC6  \x14=1" +
+    expected = std::string(" F=12 W=3   mem=") + mem +
+               "        Match   \xB5"
+               "10  120\xC6  \x14=1" +
                "  WW  LF  " + "  " + " " + std::string(10, ' ') + "ZXo";
     ASSERT_EQ(expected.size(), 80u);
     EXPECT_EQ(cells(24, 0, 80), expected);

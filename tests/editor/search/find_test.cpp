@@ -20,7 +20,7 @@ namespace {
 using namespace jex;
 
 class find_test : public editor_test {
-  protected:
+protected:
     // Runs the main loop over the keys until they are used up.
     void press(std::string_view names) {
         keys_.keys(names);
@@ -66,6 +66,7 @@ TEST_P(search_passes, find_exactly_the_matches_the_passes_cover) {
     EXPECT_EQ(state.indicator_shown, c.wrapped ? 1 : 0);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     table, search_passes,
     ::testing::Values(
@@ -88,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         pass_case{"an_empty_pattern_finds_nothing", "abc\n", "", 1, 0, false, 0, 0, true},
         pass_case{"high_bytes_are_matched_as_they_are", "x\xE4\xC4y\n", "\xC4", 1, 0, false, 1, 2, false}),
     [](const ::testing::TestParamInfo<pass_case>& p) { return std::string(p.param.name); });
+// clang-format on
 
 TEST_F(find_test, ignoring_case_folds_letters_and_matching_case_does_not) {
     window_info* w = open_text("abba ABBA Abba aBBa\n");

@@ -41,7 +41,7 @@ struct run_result {
 };
 
 class replace_runs : public editor_test {
-  protected:
+protected:
     run_result run(const run_case& c, bool batched) {
         TearDown();
         SetUp();

@@ -11,7 +11,7 @@
 namespace jex_test {
 
 class recording_keys : public plat::headless_backend {
-  public:
+public:
     // Every screen row, characters then attributes, when a key was taken.
     std::vector<std::string> screens;
     std::optional<plat::input_event> next_event(int timeout_ms, bool asking) override;

@@ -21,7 +21,7 @@ namespace {
 using namespace jex;
 
 class replace_test : public editor_test {
-  protected:
+protected:
     void SetUp() override {
         editor_test::SetUp();
         plat::set_backend(&keys);

@@ -3,9 +3,9 @@
 #include "editor/command_numbers.h"
 #include "editor/command_table.h"
 #include "editor/editor_state.h"
+#include "editor/main_loop.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/main_loop.h"
 #include "editor_fixture.h"
 #include "movement_fixture.h"
 #include "platform/terminal/program_exit.h"
@@ -30,8 +30,7 @@ void main_loop_turn() {
     try {
         run_editor();
         ADD_FAILURE() << "the main loop ended by itself";
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
 }
 
 std::vector<std::string> undelete_stack_lines() {

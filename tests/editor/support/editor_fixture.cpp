@@ -80,14 +80,17 @@ std::string file_text(const file_info* f) { return std::string(f->text_start, f-
 ::testing::AssertionResult records_consistent() {
     pool_pos expected_start = state.pool_start;
     for (const file_info* f = state.file_list; f; f = f->next) {
-        if (f->text_start != expected_start) return ::testing::AssertionFailure() << "file " << f->name << " does not start where the previous ended";
-        if (f->file_end[-1] != eof_mark) return ::testing::AssertionFailure() << "file " << f->name << " has no 0x1A before file_end";
+        if (f->text_start != expected_start)
+            return ::testing::AssertionFailure() << "file " << f->name << " does not start where the previous ended";
+        if (f->file_end[-1] != eof_mark)
+            return ::testing::AssertionFailure() << "file " << f->name << " has no 0x1A before file_end";
         long lfs = 0;
         for (const char* p = f->text_start; p < f->file_end - 1; ++p) {
             if (*p == eof_mark) return ::testing::AssertionFailure() << "0x1A inside " << f->name;
             lfs += *p == '\n';
         }
-        if (lfs != f->line_count) return ::testing::AssertionFailure() << f->name << ": line_count " << f->line_count << ", LFs " << lfs;
+        if (lfs != f->line_count)
+            return ::testing::AssertionFailure() << f->name << ": line_count " << f->line_count << ", LFs " << lfs;
         expected_start = f->file_end;
     }
     if (expected_start != state.text_end) return ::testing::AssertionFailure() << "text_end is not after the last file";

@@ -23,8 +23,8 @@ cursor_place place_of(const jex::window_info* w) {
 }
 
 std::ostream& operator<<(std::ostream& out, const cursor_place& p) {
-    return out << "{line " << p.line_number << ", row " << p.cursor_row << ", text_col " << p.text_col
-               << ", first_col " << p.first_col << ", screen_col " << p.screen_col << "}";
+    return out << "{line " << p.line_number << ", row " << p.cursor_row << ", text_col " << p.text_col << ", first_col "
+               << p.first_col << ", screen_col " << p.screen_col << "}";
 }
 
 std::string window_rows(const jex::window_info* w) {
@@ -45,8 +45,9 @@ std::string window_rows(const jex::window_info* w) {
     for (int row = w->top_row; row <= w->bottom_row; ++row) {
         std::size_t at = static_cast<std::size_t>(row - w->top_row) * 161;
         if (shown.compare(at, 161, wanted, at, 161) != 0)
-            return ::testing::AssertionFailure() << "row " << row << " shows \"" << shown.substr(at, 80)
-                                                 << "\", redrawn \"" << wanted.substr(at, 80) << "\" (or differs in colour)";
+            return ::testing::AssertionFailure()
+                   << "row " << row << " shows \"" << shown.substr(at, 80) << "\", redrawn \"" << wanted.substr(at, 80)
+                   << "\" (or differs in colour)";
     }
     return ::testing::AssertionFailure();
 }

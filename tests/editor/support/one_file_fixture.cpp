@@ -1,8 +1,8 @@
 #include "one_file_fixture.h"
 
+#include "editing_support.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
-#include "editing_support.h"
 #include "movement_fixture.h"
 
 namespace jex_test {

@@ -1,16 +1,17 @@
 // The line buffer: copy-in, store-back with trimming and growth, and the
 // undelete stack.
+#include "editor/text/line_buffer.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
-#include "editor/text/line_walking.h"
 #include "editor/screen/status_line.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
+#include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {
@@ -24,7 +25,9 @@ void set_buffer(const std::string& text) {
     state.line_buffer[text.size()] = eof_mark;
 }
 
-std::string buffer_text() { return std::string(state.line_buffer, static_cast<std::size_t>(count_to_eof(state.line_buffer))); }
+std::string buffer_text() {
+    return std::string(state.line_buffer, static_cast<std::size_t>(count_to_eof(state.line_buffer)));
+}
 
 class line_buffer_test : public editor_test {};
 
@@ -109,7 +112,8 @@ TEST_F(line_buffer_test, a_grown_line_shortens_the_free_space_shown) {
     set_buffer("one plus eleven\n");
     store_line_buffer(w->line, w, 1);
     EXPECT_EQ(pool_free_bytes(), free_before - 12);
-    EXPECT_EQ(cells(state.status_row, 12, 12), "mem=" + std::to_string(free_before - 12) + std::string(8 - std::to_string(free_before - 12).size(), ' '));
+    EXPECT_EQ(cells(state.status_row, 12, 12), "mem=" + std::to_string(free_before - 12) +
+                                                   std::string(8 - std::to_string(free_before - 12).size(), ' '));
 }
 
 class line_buffer_small_pool_test : public editor_test {

@@ -1,4 +1,6 @@
 // The text pool: line walking, moves and the repair of stored positions.
+#include "editor/text/text_pool.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -10,12 +12,11 @@
 #include <vector>
 
 #include "editor/editor_state.h"
+#include "editor/support/editor_fixture.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
-#include "editor/text/text_pool.h"
 #include "platform/terminal/program_exit.h"
-#include "editor/support/editor_fixture.h"
 
 namespace jex_test {
 namespace {
@@ -133,8 +134,7 @@ TEST_F(text_pool_test, a_negative_move_warns_and_moves_nothing) {
     try {
         move_text(p + 1, p, -3);
         FAIL() << "the warning should wait for a key";
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
     EXPECT_EQ(cells(state.message_row, 0, 51), "Warning: negative move - contact Orvel: press a key");
     EXPECT_EQ(file_text(f), "abcdef\n");
 }
@@ -156,14 +156,14 @@ TEST_F(text_pool_test, positions_behind_a_changed_line_follow_it_in_all_files_an
     file_info* c = add_file("c1\nc2\nc3\n", "c");
     window_info* on_a = add_window(a, 1, 5);
     go_to_line(on_a, 3, 3);
-    window_info* above = add_window(b, 7, 11);       // b line 1
-    window_info* edited = add_window(b, 13, 17);     // b line 2
+    window_info* above = add_window(b, 7, 11);    // b line 1
+    window_info* edited = add_window(b, 13, 17);  // b line 2
     go_to_line(edited, 2, 14);
     window_info* same_line = add_window(b, 19, 20);  // b line 2 too
     go_to_line(same_line, 2, 19);
-    window_info* below = add_window(b, 21, 22);      // b line 4
+    window_info* below = add_window(b, 21, 22);  // b line 4
     go_to_line(below, 4, 21);
-    window_info* at_eof = add_window(b, 21, 22);     // end-of-file line of b
+    window_info* at_eof = add_window(b, 21, 22);  // end-of-file line of b
     go_to_line(at_eof, 6, 21);
     window_info* on_c = add_window(c, 21, 22);
     go_to_line(on_c, 2, 21);
@@ -241,7 +241,7 @@ TEST_F(text_pool_test, a_window_past_the_new_end_shows_the_last_line_with_its_ro
     go_to_line(w, 2, 1);
     window_info* v = add_window(f, 14, 22);
     go_to_line(v, 9, 22);  // lines 1-9 fill rows 14-22
-    remove_lines(w, 8);   // lines 2-9 go: "1", "10" remain
+    remove_lines(w, 8);    // lines 2-9 go: "1", "10" remain
     EXPECT_EQ(f->line_count, 2);
     EXPECT_EQ(v->line_number, 2);
     EXPECT_EQ(std::string(v->line, 3), "10\n");

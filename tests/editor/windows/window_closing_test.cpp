@@ -1,16 +1,17 @@
 // Opening and closing windows: the replacing window, discarding a file, the
 // window letters, and windows that cannot be made.
+#include "editor/windows/window_closing.h"
+
 #include <gtest/gtest.h>
 
-#include "editor/text/record_allocation.h"
-#include "editor/windows/window_closing.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
-#include "editor/text/text_pool.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/record_allocation.h"
+#include "editor/text/text_pool.h"
+#include "editor/windows/window_records.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {

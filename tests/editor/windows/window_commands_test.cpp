@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/text/record_allocation.h"
-#include "editor/windows/window_records.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_buffer.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/line_buffer.h"
+#include "editor/text/record_allocation.h"
+#include "editor/windows/window_records.h"
 #include "platform/terminal/program_exit.h"
 
 namespace jex_test {
@@ -18,8 +18,8 @@ namespace {
 
 using namespace jex;
 
-constexpr int resize = cmd::resize_window, split = cmd::split_window, next = cmd::next_window, previous = cmd::previous_window,
-              zoom = cmd::zoom_window, next_hidden = cmd::next_hidden_window;
+constexpr int resize = cmd::resize_window, split = cmd::split_window, next = cmd::next_window,
+              previous = cmd::previous_window, zoom = cmd::zoom_window, next_hidden = cmd::next_hidden_window;
 
 class window_commands_test : public editor_test {
 protected:
@@ -52,7 +52,10 @@ TEST_F(window_commands_test, split_keeps_the_rows_down_to_the_cursor_and_opens_t
     EXPECT_EQ(w->bottom_row, 10);
     EXPECT_EQ(n->top_row, 12);
     EXPECT_EQ(n->bottom_row, 23);
-    EXPECT_EQ(place_of(n), (cursor_place{.line_number = 25, .cursor_row = 21, .text_col = 4, .screen_col = 4}));  // nine rows below its top, like w
+    EXPECT_EQ(
+        place_of(n),
+        (cursor_place{
+            .line_number = 25, .cursor_row = 21, .text_col = 4, .screen_col = 4}));  // nine rows below its top, like w
     EXPECT_EQ(n->line, w->line);
     EXPECT_EQ(n->letter, 'b');
     EXPECT_EQ(w->page_lines, 9);

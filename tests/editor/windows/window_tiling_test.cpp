@@ -1,6 +1,8 @@
 // The windows tiled anew when the terminal's height changes: shares kept,
 // the current window and its cursor kept in view, windows that no longer fit
 // hidden and brought back later, hidden windows kept inside the screen.
+#include "editor/windows/window_tiling.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,7 +15,6 @@
 #include "editor/support/window_support.h"
 #include "editor/windows/window_records.h"
 #include "editor/windows/window_switching.h"
-#include "editor/windows/window_tiling.h"
 
 namespace jex_test {
 namespace {
@@ -44,7 +45,7 @@ protected:
 TEST_F(window_tiling_test, windows_that_no_longer_fit_are_hidden_and_come_back) {
     std::vector<window_info*> ws = six_windows();
     state.current_window = ws[2];
-    terminal_rows(12);  // rows 0-10 hold five windows of one text row
+    terminal_rows(12);             // rows 0-10 hold five windows of one text row
     EXPECT_EQ(ws[5]->visible, 0);  // the one farthest from the current window
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ws[i]->visible, 1) << i;
     EXPECT_EQ(state.window_count, 6);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
+#include "formatter/fenk_globals.h"
 
 using namespace fenk;
 
@@ -96,9 +96,12 @@ TEST(CommandLine, NumbersAreReadAsA16BitIntHoldsThem) {
         const char* text;
         std::int16_t value;
     } cases[] = {
-        {"13", 13},        {"  \t42", 42},     {"+7", 7},          {"-5", -5},
-        {"12abc", 12},     {"abc", 0},         {"", 0},            {"- 3", 0},
-        {"32767", 32767},  {"32768", -32768},  {"65536", 0},       {"65537", 1},
+        {"13", 13},        {"  \t42", 42},
+        {"+7", 7},         {"-5", -5},
+        {"12abc", 12},     {"abc", 0},
+        {"", 0},           {"- 3", 0},
+        {"32767", 32767},  {"32768", -32768},
+        {"65536", 0},      {"65537", 1},
         {"-32769", 32767}, {"99999999999999999999", static_cast<std::int16_t>(0xFFFF)},
         {"1 2", 1},
     };

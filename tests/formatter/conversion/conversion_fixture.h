@@ -11,8 +11,8 @@
 #include <thread>
 
 #include "formatter/conversion/convert_listing.h"
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
+#include "formatter/fenk_globals.h"
 #include "support/temp_dir.h"
 
 namespace fenk {
@@ -40,8 +40,8 @@ inline std::string dos_text(std::initializer_list<std::string> lines) {
 struct result {
     std::int64_t count = 0;
     bool failed = false;
-    std::string output;   // the output file's contents ("" when absent)
-    std::string errors;   // what went to standard error
+    std::string output;  // the output file's contents ("" when absent)
+    std::string errors;  // what went to standard error
     bool output_exists = false;
 };
 

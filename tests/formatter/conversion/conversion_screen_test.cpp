@@ -7,11 +7,11 @@
 
 #include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/convert_listing.h"
-#include "formatter/fenk_globals.h"
 #include "formatter/conversion/session_defaults.h"
+#include "formatter/fenk_globals.h"
+#include "platform/pc/text_screen.h"
 #include "platform/terminal/headless_backend.h"
 #include "platform/terminal/program_exit.h"
-#include "platform/pc/text_screen.h"
 #include "platform/window_kit/windows.h"
 #include "support/screen_text.h"
 #include "support/temp_dir.h"
@@ -75,20 +75,18 @@ TEST_F(ConversionOnScreen, LargeCountsStayInsideTheProgressWindow) {
         std::int64_t counter;
         const char* shown;
     } cases[] = {
-        {true, 99999999, " Read: 99999999"},
-        {true, 123456789, "Read: 123456789"},
-        {true, 2147483647, "Read:2147483647"},
-        {true, 92233720368547758LL, "Read:92233720G"},
-        {false, 9999999, " Write: 9999999"},
-        {false, 10000000, "Write: 10000000"},
-        {false, 123456789, "Write:123456789"},
-        {false, 2147483647, "Write:2147483K"},
+        {true, 99999999, " Read: 99999999"},   {true, 123456789, "Read: 123456789"},
+        {true, 2147483647, "Read:2147483647"}, {true, 92233720368547758LL, "Read:92233720G"},
+        {false, 9999999, " Write: 9999999"},   {false, 10000000, "Write: 10000000"},
+        {false, 123456789, "Write:123456789"}, {false, 2147483647, "Write:2147483K"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         conversion_progress progress(true);
-        if (c.reading) progress.reading(c.counter);
-        else progress.merging(c.counter);
+        if (c.reading)
+            progress.reading(c.counter);
+        else
+            progress.merging(c.counter);
         progress.end_of_pass();
         std::string shown = c.shown;
         EXPECT_EQ(screen_text(13, 4, 15), shown + std::string(15 - shown.size(), ' '));

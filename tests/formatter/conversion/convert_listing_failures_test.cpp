@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -170,8 +170,7 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_EQ(join.errors, "    New-write error, try a different Drive/Directory\n");
     EXPECT_EQ(join.output, "the older result\r\n");
     // No partial output under any name.
-    for (const std::string& name : names_in(dir.path()))
-        EXPECT_EQ(name.find(".fenk-"), std::string::npos) << name;
+    for (const std::string& name : names_in(dir.path())) EXPECT_EQ(name.find(".fenk-"), std::string::npos) << name;
     EXPECT_EQ(desc.count, -1);
     EXPECT_EQ(desc.errors, "ADESC File-write error \n");
     EXPECT_TRUE(big.failed);

@@ -56,6 +56,7 @@ TEST_P(ConversionCases, Converts) {
 
 const std::string x32 = "0123456789ABCDEFGHIJKLMNOPQRSTUV";  // 32 characters
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Listings, ConversionCases,
     ::testing::Values(
@@ -93,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         conversion_case{"lines longer than 126 characters stay whole",
                         header + dos_text({"A" + std::string(300, 'a'), bar_prefix + std::string(200, 'd')}),
                         "A" + std::string(12, 'a') + std::string(269, 'a') + std::string(200, 'd'), 1}));
+// clang-format on
 
 struct settings_case {
     const char* what;
@@ -113,6 +115,7 @@ TEST_P(SettingsCases, Apply) {
     EXPECT_EQ(r.output, c.output);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
                          ::testing::Values(settings_case{"defaults, one header line", 13, 19, 0, -1, "0123456789ABCW"},
                                            settings_case{"No Delete", 13, 19, 1, -1, x32 + "W"},
@@ -120,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
                                            settings_case{"negative start", -1, 19, 0, -1, x32 + "W"},
                                            settings_case{"negative count", 13, -1, 0, -1, x32 + "W"},
                                            settings_case{"no header lines", 0, 2, 0, 0, "H\r\n23456789ABCDEFGHIJKLMNOPQRSTUVW"}));
+// clang-format on
 
 // The count of a listing shorter than its header is below zero, -1 among
 // such counts, and is no failure.
@@ -148,8 +152,7 @@ TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
     session_defaults.Delete_Count = 3;
     session_defaults.header_bias = 0;
     // The range may reach the last character before the line end, not beyond.
-    EXPECT_EQ(convert(dos_text({"xyzABCxyzDEF", "abcdefghi", "abcdefgh"})).output,
-              "ABCxyzDEF\r\nabcdef\r\nabcdefgh");
+    EXPECT_EQ(convert(dos_text({"xyzABCxyzDEF", "abcdefghi", "abcdefgh"})).output, "ABCxyzDEF\r\nabcdef\r\nabcdefgh");
     // The same with a range far into the line, and a long one.
     session_defaults.Delete_Start = 70;
     session_defaults.Delete_Count = 2;

@@ -162,7 +162,8 @@ TEST_F(EditorLaunch, MissingOrUnstartableJexIsSaidOnOneLineAndTheScreenComesBack
         const char* line_start;
     } cases[] = {
         {"missing", nullptr, 0, "jex was not found beside FENK, in its home directory or on PATH: press a key"},
-        {"not executable", "#!/bin/sh\n", 0644, "jex was not found beside FENK, in its home directory or on PATH: press a key"},
+        {"not executable", "#!/bin/sh\n", 0644,
+         "jex was not found beside FENK, in its home directory or on PATH: press a key"},
         {"not a program", "\177ELF garbage", 0755, "/"},
     };
     for (const auto& c : cases) {
@@ -210,7 +211,6 @@ TEST_F(EditorLaunch, JexIsLookedForBesideFenkThenInTheHomeDirectoryThenOnPath) {
               dir_.file("beside/jex"));
     EXPECT_EQ(plat::find_program("jex", {"", dir_.file("nowhere")}, "/nonexistent:" + dir_.file("empty_path")),
               on_path);
-
 }
 
 }  // namespace

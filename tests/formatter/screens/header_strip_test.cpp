@@ -39,7 +39,9 @@ protected:
     // Runs the screen; the script must end it.
     int strip() { return header_strip_screen(work_file("list.txt")); }
     // Runs it until the script is used up, leaving it on the screen.
-    void strip_and_stop() { EXPECT_FALSE(run_until_used_up([this] { strip(); })); }
+    void strip_and_stop() {
+        EXPECT_FALSE(run_until_used_up([this] { strip(); }));
+    }
     int marker_row() const {
         for (int row = 4; row <= 23; ++row)
             if (text_at(row, 44, 8) == marker) return row;
@@ -73,7 +75,7 @@ TEST_F(HeaderStrip, ShowsTheTitleRulerPreviewMarkerButtonsAndReadyWindow) {
     EXPECT_EQ(text_at(3, 69, 1), "\311");  // raised: double line
     EXPECT_EQ(text_at(7, 63, 6), "READY!");
     EXPECT_EQ(attr_at(7, 63), 0x3C | 0x80);
-    EXPECT_EQ(text_at(6, 52, 1), "\332");  // the first panel's box over the READY! window's border
+    EXPECT_EQ(text_at(6, 52, 1), "\332");                  // the first panel's box over the READY! window's border
     EXPECT_EQ(text_at(10, 55, 10), std::string(10, ' '));  // panels empty before the first key
 }
 

@@ -26,7 +26,9 @@ protected:
         ScreensFixture::SetUp();
         for (int r = 0; r < plat::screen_rows; ++r) plat::fill_cells(r, 0, plat::screen_cols, '.', 0x07);
     }
-    void view_and_stop() { EXPECT_FALSE(run_until_used_up([] { help_viewer(); })); }
+    void view_and_stop() {
+        EXPECT_FALSE(run_until_used_up([] { help_viewer(); }));
+    }
     int thumb_row() const {
         int found = 0;
         for (int row = 9; row <= 19; ++row)
@@ -108,7 +110,7 @@ TEST_F(HelpViewer, AStartLinePastAShortTextShowsItFromTheTop) {
 
 TEST_F(HelpViewer, TheArrowsOfTheBarScrollWhileHeldAndTheRightButtonCloses) {
     hb.wait(300).mouse(1, 19, 75).wait(60).mouse(0, 19, 75);  // held: a line every 20 ms or so
-    hb.mouse(1, 7, 75).mouse(0, 7, 75);              // back one
+    hb.mouse(1, 7, 75).mouse(0, 7, 75);                       // back one
     hb.mouse(2, 12, 30).mouse(0, 12, 30);
     help_viewer();
     EXPECT_EQ(kit::window_count(), 0);

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "formatter/fenk_globals.h"
-#include "formatter/start_up.h"
 #include "formatter/screens/interactive_mode.h"
+#include "formatter/start_up.h"
 #include "platform/dos/drives.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/program_exit.h"

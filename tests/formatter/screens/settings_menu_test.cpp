@@ -32,7 +32,9 @@ protected:
     // The panel until Esc closes it.
     void panel() { settings_menu(); }
     // The panel left up when the script runs out.
-    void panel_and_stop() { EXPECT_FALSE(run_until_used_up([] { settings_menu(); })); }
+    void panel_and_stop() {
+        EXPECT_FALSE(run_until_used_up([] { settings_menu(); }));
+    }
     std::string repeat(const std::string& key, int n) {
         std::string s;
         for (int i = 0; i < n; ++i) s += key + " ";
@@ -69,7 +71,7 @@ TEST_F(SettingsPanel, ThePanelShowsTitleItemsAndValues) {
     EXPECT_EQ(text_at(9, 17, 1), "\311");
     EXPECT_EQ(plat::get_cell(6, 15).ch, 218);  // the widest effect window is the panel
     EXPECT_EQ(plat::get_cell(6, 63).ch, 191);
-    EXPECT_EQ(kit::window_count(), 25);        // 24 effect windows and the menu
+    EXPECT_EQ(kit::window_count(), 25);  // 24 effect windows and the menu
     EXPECT_EQ(fenk::state.help_start_line, 49);
     EXPECT_TRUE(kit::esc_allowed());
 }

@@ -87,8 +87,7 @@ int listing_conversion(const std::uint8_t* data, std::size_t size) {
     fenk::session_defaults.header_bias = -header_lines;
     const std::int64_t count = fenk::convert_listing("LIST.TXT").count;
     const expected_result want = by_the_rules(listing, header_lines);
-    if (count != want.count)
-        broken("count " + std::to_string(count) + ", by the rules " + std::to_string(want.count));
+    if (count != want.count) broken("count " + std::to_string(count) + ", by the rules " + std::to_string(want.count));
     if (whole_file("LIST.FNK") != want.output) broken("the output does not follow the line rules");
     if (access("amain.fnk", F_OK) == 0 || access("adesc.fnk", F_OK) == 0) broken("work files left");
     fenk::reset_fenk_state();

@@ -23,15 +23,52 @@ namespace {
 // Keys a byte of 0x80 or more stands for (below, the byte is typed as a
 // character when printable). Printing is left out: it would reach a printer.
 const char* const command_keys[] = {
-    "Enter", "Backspace", "Del", "Tab", "Shift-Tab", "Esc", "Ins", "Up", "Down", "Left", "Right", "Home", "End",
-    "PgUp", "PgDn", "Ctrl-Left", "Ctrl-Right", "Ctrl-Home", "Ctrl-End", "Ctrl-PgUp", "Ctrl-PgDn", "Ctrl-Y",
-    "Ctrl-T", "Ctrl-W", "Ctrl-Z", "Ctrl-Backspace", "Ctrl-Enter", "Ctrl-RightBracket", "Alt-B", "Alt-L",
-    "Alt-X", "Alt-U", "Alt-G", "Alt-M", "Alt-C", "Alt-K", "Alt-O", "Alt-E", "Alt-F", "Alt-Comma", "Alt-Period",
-    "Shift-Alt-Slash", "Alt-W", "Alt-N", "Alt-F7", "Alt-F8", "Alt-F9", "Alt-F10", "Ctrl-F6", "Ctrl-F7",
-    "Ctrl-F8", "F9", "Shift-F9", "Ctrl-F9", "F10", "Ctrl-F10", "Shift-F5", "Shift-F6", "F5", "F6", "Shift-F7",
-    "Shift-F8", "Ctrl-F1", "Ctrl-F2", "Ctrl-F3", "Ctrl-F4", "Ctrl-F5", "Alt-V", "Alt-I", "Alt-Z", "Alt-Equals",
-    "Alt-Y", "Alt-A", "Alt-S", "Alt-J", "Alt-T", "F1", "F2", "F3", "F4", "Shift-F2", "Shift-F4", "Alt-F2",
-    "Alt-F4", "Alt-1", "Alt-2", "Shift-Alt-1", "Shift-Alt-2", "y", "n", "Space",
+    "Enter",       "Backspace",
+    "Del",         "Tab",
+    "Shift-Tab",   "Esc",
+    "Ins",         "Up",
+    "Down",        "Left",
+    "Right",       "Home",
+    "End",         "PgUp",
+    "PgDn",        "Ctrl-Left",
+    "Ctrl-Right",  "Ctrl-Home",
+    "Ctrl-End",    "Ctrl-PgUp",
+    "Ctrl-PgDn",   "Ctrl-Y",
+    "Ctrl-T",      "Ctrl-W",
+    "Ctrl-Z",      "Ctrl-Backspace",
+    "Ctrl-Enter",  "Ctrl-RightBracket",
+    "Alt-B",       "Alt-L",
+    "Alt-X",       "Alt-U",
+    "Alt-G",       "Alt-M",
+    "Alt-C",       "Alt-K",
+    "Alt-O",       "Alt-E",
+    "Alt-F",       "Alt-Comma",
+    "Alt-Period",  "Shift-Alt-Slash",
+    "Alt-W",       "Alt-N",
+    "Alt-F7",      "Alt-F8",
+    "Alt-F9",      "Alt-F10",
+    "Ctrl-F6",     "Ctrl-F7",
+    "Ctrl-F8",     "F9",
+    "Shift-F9",    "Ctrl-F9",
+    "F10",         "Ctrl-F10",
+    "Shift-F5",    "Shift-F6",
+    "F5",          "F6",
+    "Shift-F7",    "Shift-F8",
+    "Ctrl-F1",     "Ctrl-F2",
+    "Ctrl-F3",     "Ctrl-F4",
+    "Ctrl-F5",     "Alt-V",
+    "Alt-I",       "Alt-Z",
+    "Alt-Equals",  "Alt-Y",
+    "Alt-A",       "Alt-S",
+    "Alt-J",       "Alt-T",
+    "F1",          "F2",
+    "F3",          "F4",
+    "Shift-F2",    "Shift-F4",
+    "Alt-F2",      "Alt-F4",
+    "Alt-1",       "Alt-2",
+    "Shift-Alt-1", "Shift-Alt-2",
+    "y",           "n",
+    "Space",
 };
 constexpr std::size_t command_key_count = sizeof command_keys / sizeof command_keys[0];
 
@@ -64,9 +101,12 @@ int jex_random_keys(const std::uint8_t* data, std::size_t size) {
     checking_backend keys;
     for (std::size_t i = 0; i < size; ++i) {
         unsigned char b = data[i];
-        if (b >= 0x20 && b < 0x7F) keys.type(std::string(1, static_cast<char>(b)));
-        else if (b >= 0x80) keys.keys(command_keys[(b - 0x80) % command_key_count]);
-        else keys.keys("Enter");
+        if (b >= 0x20 && b < 0x7F)
+            keys.type(std::string(1, static_cast<char>(b)));
+        else if (b >= 0x80)
+            keys.keys(command_keys[(b - 0x80) % command_key_count]);
+        else
+            keys.keys("Enter");
     }
     keys.idle_limit_ms = 1000;
 
@@ -88,8 +128,7 @@ int jex_random_keys(const std::uint8_t* data, std::size_t size) {
         } catch (const plat::script_used_up&) {
             checking_backend::check();
             break;
-        } catch (const plat::program_ended&) {
-        }
+        } catch (const plat::program_ended&) {}
         checking_backend::check();
     }
     jex::reset_editor_state();

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <sys/stat.h>
 
 #include "platform/dos/paths.h"
 #include "support/temp_dir.h"

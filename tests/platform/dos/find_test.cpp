@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <set>
-#include <sys/stat.h>
 
 #include "platform/dos/attributes.h"
 #include "support/temp_dir.h"
@@ -17,12 +18,24 @@ TEST(DosWildcards, MatchAsDosDoesIgnoringCase) {
         const char* name;
         bool match;
     } cases[] = {
-        {"*.*", "LIST.TXT", true},  {"*.*", "LIST", true},        {"*.*", "archive.tar.gz", true},
-        {"*.TXT", "cd1.txt", true}, {"*.TXT", "cd1.txt.bak", false}, {"*.TXT", "TXT", false},
-        {"*.FNK", "a.fnk", true},   {"CD?.TXT", "CD1.TXT", true},  {"CD?.TXT", "CD.TXT", true},
-        {"CD?.TXT", "CD12.TXT", false}, {"*", "anything.at.all", true}, {"LIST.", "LIST", true},
-        {"*.", "LIST", true},       {"*.", "LIST.TXT", false},    {"jex*", "JEX_MAIN.CPP", true},
-        {"?", "", true},            {"a*b", "axxb", true},        {"a*b", "axxc", false},
+        {"*.*", "LIST.TXT", true},
+        {"*.*", "LIST", true},
+        {"*.*", "archive.tar.gz", true},
+        {"*.TXT", "cd1.txt", true},
+        {"*.TXT", "cd1.txt.bak", false},
+        {"*.TXT", "TXT", false},
+        {"*.FNK", "a.fnk", true},
+        {"CD?.TXT", "CD1.TXT", true},
+        {"CD?.TXT", "CD.TXT", true},
+        {"CD?.TXT", "CD12.TXT", false},
+        {"*", "anything.at.all", true},
+        {"LIST.", "LIST", true},
+        {"*.", "LIST", true},
+        {"*.", "LIST.TXT", false},
+        {"jex*", "JEX_MAIN.CPP", true},
+        {"?", "", true},
+        {"a*b", "axxb", true},
+        {"a*b", "axxc", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.mask) + " ~ " + c.name);

@@ -57,8 +57,7 @@ TEST_F(Headless, PastesAndResizesComeInOrderWithTheKeys) {
 TEST_F(Headless, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {
     hb.wait(500).keys("Enter");
     std::uint64_t start = plat::milliseconds();
-    while (!plat::key_waiting()) {
-    }
+    while (!plat::key_waiting()) {}
     EXPECT_GE(plat::milliseconds() - start, 500u);
     EXPECT_LT(plat::milliseconds() - start, 520u);
 }

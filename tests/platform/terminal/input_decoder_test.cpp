@@ -69,17 +69,20 @@ struct letter_scan {
     char letter;
     std::uint8_t scan;
 };
+// clang-format off
 const letter_scan alt_letters[] = {
     {'a', 0x1E}, {'b', 0x30}, {'c', 0x2E}, {'d', 0x20}, {'e', 0x12}, {'f', 0x21}, {'g', 0x22},
     {'h', 0x23}, {'i', 0x17}, {'j', 0x24}, {'k', 0x25}, {'l', 0x26}, {'m', 0x32}, {'n', 0x31},
     {'o', 0x18}, {'p', 0x19}, {'q', 0x10}, {'s', 0x1F}, {'t', 0x14}, {'u', 0x16}, {'v', 0x2F},
     {'w', 0x11}, {'x', 0x2D}, {'y', 0x15}, {'z', 0x2C},
 };
+// clang-format on
 // Alt-1 ... Alt-0 and the characters Shift gives on those keys.
 const char digit_keys[] = "1234567890";
 const char shifted_digits[] = "!@#$%^&*()";
 
 TEST(InputDecoder, PlainBytes) {
+    // clang-format off
     expect_keys({
         {"a", 0x1E61, N}, {"A", 0x1E41, S}, {"%", 0x0625, S}, {" ", 0x3920, N},
         {"-", 0x0C2D, N}, {"=", 0x0D3D, N}, {"~", 0x297E, S}, {"0", 0x0B30, N},
@@ -91,9 +94,11 @@ TEST(InputDecoder, PlainBytes) {
         {"\032", 0x2C1A, C}, {"\033", 0x011B, N}, {"\034", 0x2B1C, C}, {"\035", 0x1B1D, C},
         {"\036", 0x071E, C}, {"\037", 0x0C1F, C}, {"\177", 0x0E08, N}, {std::string(1, '\0'), 0x0300, C},
     });
+    // clang-format on
 }
 
 TEST(InputDecoder, LegacySequences) {
+    // clang-format off
     expect_keys({
         {"\033[A", 0x48E0, N}, {"\033[B", 0x50E0, N}, {"\033[C", 0x4DE0, N}, {"\033[D", 0x4BE0, N},
         {"\033OA", 0x48E0, N}, {"\033OB", 0x50E0, N}, {"\033OC", 0x4DE0, N}, {"\033OD", 0x4BE0, N},
@@ -115,9 +120,11 @@ TEST(InputDecoder, LegacySequences) {
         {"\033Om", 0x4A2D, N}, {"\033Ok", 0x4E2B, N}, {"\033OM", 0xE00D, N}, {"\033Ou", 0x4C35, N},
         {"\033Oj", 0x372A, N}, {"\033Oo", 0xE02F, N},
     });
+    // clang-format on
 }
 
 TEST(InputDecoder, XtermModifierParameter) {
+    // clang-format off
     expect_keys({
         {"\033[1;6C", 0x74E0, SC}, {"\033[1;6D", 0x73E0, SC}, {"\033[1;5C", 0x74E0, C},
         {"\033[1;5D", 0x73E0, C}, {"\033[6;5~", 0x76E0, C}, {"\033[5;5~", 0x84E0, C},
@@ -139,9 +146,11 @@ TEST(InputDecoder, XtermModifierParameter) {
         // SS3 with modifiers, old and new style
         {"\033O5P", 0x5E00, C}, {"\033O1;2R", 0x5600, S}, {"\033O1;3S", 0x6B00, A},
     });
+    // clang-format on
 }
 
 TEST(InputDecoder, ModifyOtherKeys) {
+    // clang-format off
     std::vector<key_case> cases = {
         {"\033[27;5;13~", 0x1C0A, C}, {"\033[27;2;13~", 0x1C0D, S}, {"\033[27;5;9~", 0x9400, C},
         {"\033[27;2;9~", 0x0F00, S}, {"\033[27;5;91~", 0x1A1B, C}, {"\033[27;5;93~", 0x1B1D, C},
@@ -154,6 +163,7 @@ TEST(InputDecoder, ModifyOtherKeys) {
         // the CSI code ; modifiers u form
         {"\033[13;5u", 0x1C0A, C}, {"\033[97;3u", 0x1E00, A}, {"\033[33;4u", 0x7800, SA},
     };
+    // clang-format on
     for (const auto& l : alt_letters)
         cases.push_back({"\033[27;3;" + std::to_string(int(l.letter)) + "~", std::uint16_t(l.scan << 8), A});
     for (int i = 0; i < 10; ++i) {
@@ -167,6 +177,7 @@ TEST(InputDecoder, ModifyOtherKeys) {
 // Sequences as kitty sends them with flags 1|2|8|16 and Num Lock on (the 128
 // in the modifiers), so every key comes as an escape code.
 TEST(InputDecoder, KittyKeyboardProtocol) {
+    // clang-format off
     std::vector<key_case> cases = {
         {"\033[97;129;97u", 0x1E61, N}, {"\033[97;130;65u", 0x1E41, S}, {"\033[49;130;33u", 0x0221, S},
         {"\033[32;129;32u", 0x3920, N}, {"\033[233;129;233u", 0x0082, N},
@@ -194,6 +205,7 @@ TEST(InputDecoder, KittyKeyboardProtocol) {
         {"\033[57414;133u", 0xE00A, C}, {"\033[57419u", 0x4800, 0}, {"\033[57417;5u", 0x7300, plat::shift_ctrl},
         {"\033[57399;129u", 0x5230, N}, {"\033[57426u", 0x5300, 0}, {"\033[57411;129u", 0x372A, N},
     };
+    // clang-format on
     for (const auto& l : alt_letters) {
         cases.push_back({"\033[" + std::to_string(int(l.letter)) + ";131u", std::uint16_t(l.scan << 8), A});
         auto ctrl = std::uint16_t(l.scan << 8 | (l.letter - 'a' + 1));
@@ -208,8 +220,8 @@ TEST(InputDecoder, KittyKeyboardProtocol) {
 }
 
 TEST(InputDecoder, KittyReleasesAndModifierKeysGiveNothing) {
-    for (std::string bytes : {"\033[97;129:3u", "\033[1;129:3A", "\033[15;129:3~", "\033[57441;130u",
-                              "\033[57360;129u", "\033[57415;129u", "\033[57376;129u"}) {
+    for (std::string bytes : {"\033[97;129:3u", "\033[1;129:3A", "\033[15;129:3~", "\033[57441;130u", "\033[57360;129u",
+                              "\033[57415;129u", "\033[57376;129u"}) {
         SCOPED_TRACE(shown(bytes));
         decoder_state st;
         EXPECT_TRUE(decode_all(bytes, st).empty());
@@ -237,6 +249,7 @@ TEST(InputDecoder, KittyNumLockBitIsTracked) {
 }
 
 TEST(InputDecoder, EscPrefixAddsAlt) {
+    // clang-format off
     std::vector<key_case> cases = {
         {"\033a", 0x1E00, A}, {"\033A", 0x1E00, SA}, {"\033-", 0x8200, A}, {"\033=", 0x8300, A},
         {"\033,", 0x3300, A}, {"\033.", 0x3400, A}, {"\033/", 0x3500, A}, {"\033\177", 0x0E00, A},
@@ -248,6 +261,7 @@ TEST(InputDecoder, EscPrefixAddsAlt) {
         // Alt-[ , Alt-Shift-O and Alt-] once the Esc timeout has passed
         {"\033[", 0x1A00, A}, {"\033O", 0x1800, SA}, {"\033]", 0x1B00, A}, {"\033P", 0x1900, SA},
     };
+    // clang-format on
     for (const auto& l : alt_letters) cases.push_back({std::string("\033") + l.letter, std::uint16_t(l.scan << 8), A});
     for (int i = 0; i < 10; ++i) {
         auto code = std::uint16_t((0x78 + i) << 8);
@@ -267,7 +281,10 @@ TEST(InputDecoder, EscFollowedByEscAndAKeyIsEscThenTheKey) {
 
 TEST(InputDecoder, Utf8TextBecomesCodePage437WithoutScanCode) {
     decoder_state st;
-    auto ev = decode_all("a\xC3\xA9\xE2\x98\xBA\xE2\x82\xAC\xC2\xA0" "b", st);  // a é ☺ € nbsp b
+    auto ev = decode_all(
+        "a\xC3\xA9\xE2\x98\xBA\xE2\x82\xAC\xC2\xA0"
+        "b",
+        st);  // a é ☺ € nbsp b
     std::vector<std::uint16_t> codes;
     for (const auto& e : ev) codes.push_back(e.key.code);
     // € has no code page 437 glyph and is dropped
@@ -283,9 +300,10 @@ TEST(InputDecoder, Utf8TextBecomesCodePage437WithoutScanCode) {
 
 TEST(InputDecoder, UnfinishedSequencesWaitForMoreBytes) {
     const std::string sequences[] = {
-        "\033", "\033\033", "\033[1;5C", "\033[15;2~", "\033OP", "\033O5P", "\033[[A", "\xE2\x98\xBA",
-        "\033[<0;10;5M", "\033[97;129;97u", "\033[27;5;13~", "\033[?27u", "\033\033[A", "\033\xC3\xA9",
-        "\033]11;rgb:0/0/0\033\\", "\033[2$",
+        "\033",          "\033\033",  "\033[1;5C",    "\033[15;2~",    "\033OP",
+        "\033O5P",       "\033[[A",   "\xE2\x98\xBA", "\033[<0;10;5M", "\033[97;129;97u",
+        "\033[27;5;13~", "\033[?27u", "\033\033[A",   "\033\xC3\xA9",  "\033]11;rgb:0/0/0\033\\",
+        "\033[2$",
     };
     for (const auto& seq : sequences) {
         for (std::size_t n = 1; n < seq.size(); ++n) {
@@ -305,10 +323,12 @@ TEST(InputDecoder, FlushResolvesWhatIsUnfinished) {
         std::string bytes;
         std::vector<std::uint16_t> codes;
     } cases[] = {
-        {"\033", {0x011B}},           {"\033\033", {0x0100}},   {"\033[", {0x1A00}},
-        {"\033[1;5", {}},             {"\033[[", {}},           {"\033O1;", {}},
-        {"\xE2\x98", {}},             {"\033P>|x", {0x1900, 0x343E, 0x2B7C, 0x2D78}},
-        {"\033]", {0x1B00}},          {"\033\xC3", {}},         {"\033[2$", {0x52E0}},
+        {"\033", {0x011B}},    {"\033\033", {0x0100}},
+        {"\033[", {0x1A00}},   {"\033[1;5", {}},
+        {"\033[[", {}},        {"\033O1;", {}},
+        {"\xE2\x98", {}},      {"\033P>|x", {0x1900, 0x343E, 0x2B7C, 0x2D78}},
+        {"\033]", {0x1B00}},   {"\033\xC3", {}},
+        {"\033[2$", {0x52E0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(shown(c.bytes));
@@ -373,12 +393,12 @@ TEST(InputDecoder, OverlongSequencesGiveTheSameKeysHoweverSplit) {
     const std::string long_csi = "\033[" + std::string(300, '1');
     const std::string long_osc = "\033]11;" + std::string(5000, 'x');
     const std::vector<std::string> streams = {
-        "a" + long_csi + "mzb",                      // ended by its final byte
-        long_csi + ";2" + "\001q",                   // cut off by a control byte
-        "\033O" + std::string(300, '5') + "Pq",       // SS3 as well
-        long_osc + "\007q",                          // a string ended by BEL
-        long_osc + "\033\\q",                        // ... by ST
-        long_osc + "\033[Aq",                        // ... by a sequence of its own
+        "a" + long_csi + "mzb",                  // ended by its final byte
+        long_csi + ";2" + "\001q",               // cut off by a control byte
+        "\033O" + std::string(300, '5') + "Pq",  // SS3 as well
+        long_osc + "\007q",                      // a string ended by BEL
+        long_osc + "\033\\q",                    // ... by ST
+        long_osc + "\033[Aq",                    // ... by a sequence of its own
         long_csi + long_osc + "\033x" + long_csi + "~y",
     };
     std::mt19937 rng(20240611);
@@ -415,7 +435,7 @@ TEST(InputDecoder, MousePressDragRelease) {
         {"\033[<2;13;6m", 0, 5, 12},
         {"\033[<1;1;1M", plat::mouse_middle, 0, 0},
         {"\033[<1;1;1m", 0, 0, 0},
-        {"\033[<35;80;25M", 0, 24, 79},  // moved with no button
+        {"\033[<35;80;25M", 0, 24, 79},             // moved with no button
         {"\033[<16;3;4M", plat::mouse_left, 3, 2},  // Ctrl held: still the left button
     };
     for (const auto& c : cases) {
@@ -442,10 +462,26 @@ TEST(InputDecoder, TerminalReplies) {
 
 TEST(InputDecoder, UnrecognisedInputIsDroppedAndTheRestDecoded) {
     const std::string garbage[] = {
-        "\033[999~", "\033[?1;2$y", "\033[>1;4000;29c", "\033]11;rgb:0000/0000/0000\033\\",
-        "\033P>|kitty(0.26)\033\\", "\033_Gi=1;OK\033\\", "\033[I", "\033[O", "\033[201~", "\033[q",
-        "\033[[z", "\033Oz", "\033[<0;5M", "\033[<1;2;3X", "\033[1:2:3:4;5;6;7;8z",
-        "\033[27;5;1~", "\033[;5u", "\033[4444444444444444444444~", "\033[1 q", "\033[1<2A",
+        "\033[999~",
+        "\033[?1;2$y",
+        "\033[>1;4000;29c",
+        "\033]11;rgb:0000/0000/0000\033\\",
+        "\033P>|kitty(0.26)\033\\",
+        "\033_Gi=1;OK\033\\",
+        "\033[I",
+        "\033[O",
+        "\033[201~",
+        "\033[q",
+        "\033[[z",
+        "\033Oz",
+        "\033[<0;5M",
+        "\033[<1;2;3X",
+        "\033[1:2:3:4;5;6;7;8z",
+        "\033[27;5;1~",
+        "\033[;5u",
+        "\033[4444444444444444444444~",
+        "\033[1 q",
+        "\033[1<2A",
         std::string("\033[") + std::string(300, '1') + "~",
     };
     for (const auto& g : garbage) {
@@ -529,10 +565,10 @@ TEST(InputDecoder, PasteTextBecomesCodePage437WithLineFeeds) {
     } cases[] = {
         {"a\r\nb\rc\nd", "a\nb\nc\nd"},
         {"\r\r\n\n", "\n\n\n"},
-        {"caf\xC3\xA9 \xE2\x94\x80", "caf\x82 \xC4"},   // é and ─
-        {"\xF0\x9F\x98\x80!", "?!"},                    // no glyph for it
+        {"caf\xC3\xA9 \xE2\x94\x80", "caf\x82 \xC4"},  // é and ─
+        {"\xF0\x9F\x98\x80!", "?!"},                   // no glyph for it
         {std::string("x\0y", 3), "xy"},
-        {"\xC3(\xFF\xE2\x94", "("},                     // broken sequences
+        {"\xC3(\xFF\xE2\x94", "("},  // broken sequences
         {"\x01\x1B\x7F", "\x01\x1B\x7F"},
     };
     for (const auto& c : cases) {

@@ -7,9 +7,9 @@
 namespace {
 
 TEST(TerminalRender, ColoursMapPcNumbersToAnsiAndBlink) {
-    EXPECT_EQ(plat::sgr_for_attribute(0x4E, false), "0;93;41");   // yellow on red
-    EXPECT_EQ(plat::sgr_for_attribute(0x17, false), "0;37;44");   // white-ish on blue
-    EXPECT_EQ(plat::sgr_for_attribute(0x9A, false), "0;92;44;5"); // blinking
+    EXPECT_EQ(plat::sgr_for_attribute(0x4E, false), "0;93;41");    // yellow on red
+    EXPECT_EQ(plat::sgr_for_attribute(0x17, false), "0;37;44");    // white-ish on blue
+    EXPECT_EQ(plat::sgr_for_attribute(0x9A, false), "0;92;44;5");  // blinking
     EXPECT_EQ(plat::sgr_for_attribute(0x70, true), "0;7");         // monochrome reverse
     EXPECT_EQ(plat::sgr_for_attribute(0x0F, true), "0;1");
     EXPECT_EQ(plat::sgr_for_attribute(0x01, true), "0;4");
@@ -27,8 +27,7 @@ TEST(TerminalRender, OnlyChangedCellsAreSentAndControlBytesShowAsGlyphs) {
     s.cells[3][11] = {0x10, 0x07};
     std::string diff = plat::render_frame(s, state);
     EXPECT_NE(diff.find("\x1b[4;11H"), std::string::npos);
-    EXPECT_NE(diff.find(std::string(plat::cp437_utf8(0x1B)) + std::string(plat::cp437_utf8(0x10))),
-              std::string::npos);
+    EXPECT_NE(diff.find(std::string(plat::cp437_utf8(0x1B)) + std::string(plat::cp437_utf8(0x10))), std::string::npos);
 }
 
 TEST(TerminalRender, ASmallerTerminalGetsWhatFits) {

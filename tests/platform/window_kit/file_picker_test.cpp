@@ -49,9 +49,7 @@ protected:
         return kit::file_picker(top, left, bottom, right, 0, 0x69, 0x6B, 0x1C, title, spec, nullptr);
     }
     // Runs the picker until the script is used up, leaving its window up.
-    void pick_and_stop(const std::string& spec) {
-        EXPECT_THROW(pick(spec), plat::script_used_up);
-    }
+    void pick_and_stop(const std::string& spec) { EXPECT_THROW(pick(spec), plat::script_used_up); }
     testing_support::temp_dir dir_;
     std::string previous_;
 };

@@ -68,8 +68,7 @@ TEST_F(Menus, ItemsShowTextQuickSelectDisabledAndBarAttributes) {
     try {
         kit::set_esc_allowed(false);
         kit::menu_run();
-    } catch (const plat::script_used_up&) {
-    }
+    } catch (const plat::script_used_up&) {}
     EXPECT_EQ(plat::get_cell(1, 69).ch, 218);
     EXPECT_EQ(screen_attr(1, 70), 0x69);
     EXPECT_EQ(screen_text(2, 70, 6), " Exit ");
@@ -100,9 +99,9 @@ TEST_F(Menus, EnterQuickSelectAndTheLeftButtonChooseAndTheMenuStaysUp) {
     define_bar(false);
     kit::set_mouse_support(kit::mouse_full_support);
     hb.keys("Enter Down Enter").type("e").type("R");
-    hb.mouse(plat::mouse_left, 2, 72).mouse(0, 2, 72);   // on Exit
-    hb.mouse(plat::mouse_left, 2, 77).mouse(0, 2, 77);   // beside the items: nothing
-    hb.mouse(plat::mouse_left, 5, 71).mouse(0, 5, 71);   // ediT: no routine
+    hb.mouse(plat::mouse_left, 2, 72).mouse(0, 2, 72);  // on Exit
+    hb.mouse(plat::mouse_left, 2, 77).mouse(0, 2, 77);  // beside the items: nothing
+    hb.mouse(plat::mouse_left, 5, 71).mouse(0, 5, 71);  // ediT: no routine
     hb.keys("Esc");
     EXPECT_TRUE(run_to_end());
     EXPECT_EQ(ran, (std::vector<std::string>{"open", "menu", "run", "exit", "run", "exit"}));
