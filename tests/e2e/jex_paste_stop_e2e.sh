@@ -34,9 +34,12 @@ until ps -o stat= -p "$pid" | grep -q '^T'; do
     [ "$i" -lt 100 ] || fail "jex did not stop"
     sleep 0.05
 done
-# The shell reads what jex did not; wait until it is through.
+# The shell reads what jex did not; wait until it is through. (The paste's
+# end marker reaches the shell too; unless the shell took the start marker,
+# it shows the marker as typed text, "^[[201~", on its input line.)
 i=0
-until screen | grep -v '^$' | tail -n 2 | tr '\n' '/' | grep -q "# pasted line 020000 abcdefghijklmnopqrstuvwxyz/\\$ [~ ]*/$"; do
+until screen | grep -v '^$' | tail -n 2 | tr '\n' '/' |
+    grep -Eq "# pasted line 020000 abcdefghijklmnopqrstuvwxyz/(\\$ [~ ]*|.*\\[201~ *)/$"; do
     i=$((i + 1))
     [ "$i" -lt 150 ] || fail "the shell did not get through the rest of the paste"
     sleep 0.1
