@@ -49,8 +49,11 @@ fuzz:
 	    -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ $(FUZZ_BUILD)/corpus/$$corpus tests/fuzz/corpus/$$corpus || exit 1; \
 	done
 
+# Every benchmark at its default sizes (about a minute and a half here); a
+# benchmark that fails makes the whole run fail.
 bench: all
-	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+	@status=0; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || { echo "$$b failed"; status=1; }; done; \
+	exit $$status
 
 # The distribution folder: the ten package files, from which ./install runs.
 dist: all
