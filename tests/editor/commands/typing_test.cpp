@@ -182,6 +182,7 @@ TEST_F(typing_test, completing_a_partial_last_line_shows_the_new_end_of_file_lin
         ASSERT_EQ(f->line_count, 2);
         EXPECT_EQ(cells(3, 0, 80), eof_row) << "the window the key was typed in";
         EXPECT_EQ(cells(14, 0, 80), eof_row) << "another window on the file";
+        EXPECT_EQ(cells(11, 57, 5), " s=2 ") << "its line count";
         (void)below;
     }
 }
