@@ -14,10 +14,13 @@ namespace {
 // A tab interval below 1 would leave no tab stops; take every column then.
 int tab_interval() { return modes.tab_size > 0 ? modes.tab_size : 1; }
 
-void edited(window_info* w) {
+void edited(window_info* w, bool completed_partial_line) {
     w->file->modified = 1;
     w->file->redraw = redraw_all;
     update_edited_line(w);
+    // A completed line has a new end-of-file line below it, in every window
+    // on the file.
+    if (completed_partial_line) w->file->redraw = redraw_all;
 }
 
 }  // namespace
@@ -42,7 +45,7 @@ void tab(window_info* w) {
             }
             const int from = w->text_col < len ? w->text_col : len;
             buffer_insert(from, pad + d, ' ');
-            edited(w);
+            edited(w, partial);
             w->text_col += d;
             w->screen_col += d;
         }
@@ -62,12 +65,13 @@ void back_tab(window_info* w) {
     load_cursor_line(w);
     const int len = buffer_length();
     if (modes.insert_mode == 1 && w->text_col - c < len) {
-        if (on_partial_line(w) && !complete_partial_line(w)) return;
+        const bool partial = on_partial_line(w);
+        if (partial && !complete_partial_line(w)) return;
         // Beyond the end the line is first padded up to the cursor, so what
         // goes is the text from the tab stop on.
         if (w->text_col > len) buffer_insert(len, w->text_col - len, ' ');
         buffer_remove(w->text_col - c, c);
-        edited(w);
+        edited(w, partial);
     }
     w->text_col -= c;
     w->screen_col -= c;

@@ -51,6 +51,9 @@ void type_char(window_info* w) {
             f->redraw = redraw_current;
         }
         ++w->text_col;
+        // The completed line has a new end-of-file line below it, in every
+        // window on the file.
+        if (partial) f->redraw = redraw_all;
     }
 
     set_cursor_column(w, w->text_col, w->screen_col);

@@ -163,6 +163,30 @@ TEST_F(typing_test, typing_into_a_partial_last_line_completes_it) {
     (void)other;
 }
 
+TEST_F(typing_test, completing_a_partial_last_line_shows_the_new_end_of_file_line) {
+    const std::string eof_row = padded_row(modes.eof_line_text);
+    const char* keys[] = {"q", "Tab", "Shift-Tab"};
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        TearDown();
+        SetUp();
+        file_info* f = add_file_ending_in_partial_line();
+        window_info* below = add_window(f, 12, 20);
+        window_info* w = add_window(f, 1, 10);
+        place_cursor(w, 2, 2, 1);
+        redraw_screen(w);
+        ASSERT_EQ(cells(3, 0, 80), padded_row(""));
+
+        keys_.keys(key);
+        main_loop_turn();
+        ASSERT_EQ(f->line_count, 2);
+        EXPECT_EQ(cells(3, 0, 80), eof_row) << "the window the key was typed in";
+        EXPECT_EQ(cells(14, 0, 80), eof_row) << "another window on the file";
+        EXPECT_EQ(cells(11, 57, 5), " s=2 ") << "its line count";
+        (void)below;
+    }
+}
+
 TEST_F(typing_test, undo_after_completing_a_partial_line_keeps_the_count_right) {
     file_info* f = add_file_ending_in_partial_line();
     window_info* w = add_window(f, 1, 10);
