@@ -11,12 +11,17 @@
 #include "editor/search/search_passes.h"
 #include "editor/search/skip_tables.h"
 #include "editor/text/line_buffer.h"
+#include "platform/terminal/frame.h"
 
 namespace jex {
 
 namespace {
 
 enum class direction { forward, backward };
+
+// A search through a file this large can take a moment: the screen, with
+// "searching " on the status line, is shown before it starts.
+constexpr pool_count long_search_bytes = 8 << 20;
 
 void find(window_info* w, direction dir, bool ask) {
     store_line_buffer(w->line, w, 1);
@@ -33,6 +38,7 @@ void find(window_info* w, direction dir, bool ask) {
     build_skip_tables();
     draw_line(w);
     show_search_indicator(indicator_searching, state.search_colour);
+    if (w->file->file_end - w->file->text_start >= long_search_bytes) plat::present_now();
     pool_pos found = dir == direction::forward ? search_forward(w) : search_backward(w);
     if (found) goto_position(w, found);
     if (state.indicator_shown)

@@ -21,6 +21,7 @@ using namespace jex;
 
 class find_test : public editor_test {
 protected:
+    using editor_test::editor_test;
     // Runs the main loop over the keys until they are used up.
     void press(std::string_view names) {
         keys_.keys(names);
@@ -90,6 +91,30 @@ INSTANTIATE_TEST_SUITE_P(
         pass_case{"high_bytes_are_matched_as_they_are", "x\xE4\xC4y\n", "\xC4", 1, 0, false, 1, 2, false}),
     [](const ::testing::TestParamInfo<pass_case>& p) { return std::string(p.param.name); });
 // clang-format on
+
+// A file large enough for the search to take a moment.
+class large_file_find : public find_test {
+protected:
+    large_file_find() : find_test(16 << 20) {}
+};
+
+TEST_F(large_file_find, the_screen_shows_searching_before_a_search_through_a_large_file) {
+    std::string text;
+    for (int i = 0; i < 1'000'000; ++i) text += "some text\n";
+    text += "needle\n";
+    window_info* w = open_text(text);
+    draw_status_line();
+    state.find_pattern = "needle";
+    state.pattern_undefined = 0;
+    bool searching_shown = false;
+    keys_.on_present = [&](const plat::text_screen&) {
+        if (indicator() == "searching ") searching_shown = true;
+    };
+    press("F5");
+    keys_.on_present = nullptr;
+    EXPECT_EQ(w->line_number, 1'000'001);
+    EXPECT_TRUE(searching_shown);
+}
 
 TEST_F(find_test, ignoring_case_folds_letters_and_matching_case_does_not) {
     window_info* w = open_text("abba ABBA Abba aBBa\n");
