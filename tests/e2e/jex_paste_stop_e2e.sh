@@ -44,7 +44,16 @@ until screen | grep -v '^$' | tail -n 2 | tr '\n' '/' |
     [ "$i" -lt 150 ] || fail "the shell did not get through the rest of the paste"
     sleep 0.1
 done
-send C-u
+# A clean prompt first: Ctrl-C drops whatever the stray end marker left on
+# the shell's input line.
+send C-c
+i=0
+until screen | grep -v '^$' | tail -n 1 | grep -qx '\$ *'; do
+    i=$((i + 1))
+    [ "$i" -lt 100 ] || fail "the shell gave no clean prompt"
+    send C-c
+    sleep 0.1
+done
 send -l "fg"
 send Enter
 wait_for " 1a "
