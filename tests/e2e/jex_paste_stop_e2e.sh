@@ -56,6 +56,19 @@ until screen | grep -v '^$' | tail -n 1 | grep -qx '\$ *'; do
 done
 send -l "fg"
 send Enter
+# bash names the job it brings back; if it did not take the line (it can
+# still be reading what the paste left behind), the line is typed again.
+i=0
+until screen | grep -qF "p.txt"; do
+    i=$((i + 1))
+    if [ "$i" -eq 30 ]; then
+        send C-c
+        send -l "fg"
+        send Enter
+    fi
+    [ "$i" -lt 100 ] || fail "the shell did not run fg"
+    sleep 0.1
+done
 wait_for " 1a "
 send -l "TYPED"
 wait_for "TYPED" 5
