@@ -107,3 +107,38 @@ paste_file() {
 
 # resize ROWS: the terminal takes ROWS rows (80 columns).
 resize() { tmux resize-window -t "$E2E_SESSION" -x 80 -y "$1"; }
+
+# session_field FIELD NAME: ps's FIELD (pid, stat) of the programs called NAME
+# in the pane's session.
+session_field() {
+    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
+    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
+    ps -o "$1"=,comm= -s "$sid" | awk -v n="$2" '$2 == n { print $1 }'
+}
+# pid_of NAME, state_of NAME: the process id and state letters of NAME.
+pid_of() { session_field pid "$1"; }
+state_of() { session_field stat "$1"; }
+
+# wait_ended PID [SECONDS [WHAT]]: waits until the process is gone.
+wait_ended() {
+    limit=${2:-10}
+    i=0
+    while kill -0 "$1" 2>/dev/null; do
+        i=$((i + 1))
+        [ "$i" -lt $((limit * 20)) ] || fail "${3:-process $1} did not end"
+        sleep 0.05
+    done
+}
+
+# files_in DIR: the names in DIR on one line, each followed by a blank.
+files_in() { (cd "$1" && ls -A | tr '\n' ' '); }
+
+# jex_scratch POOL_MB: a work directory $work, a scratch $HOME (where rescue
+# files may go) and a pool of POOL_MB megabytes for jex.
+jex_scratch() {
+    work="$E2E_DIR/work"
+    mkdir -p "$work"
+    export HOME="$E2E_DIR/home"
+    mkdir -p "$HOME"
+    export JEX_POOL_MB="$1"
+}

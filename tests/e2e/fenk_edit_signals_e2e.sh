@@ -5,7 +5,6 @@
 # work file is left.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
 bin="$E2E_DIR/bin"
 work="$E2E_DIR/work"
 mkdir -p "$bin" "$work"
@@ -16,20 +15,6 @@ export JEX_POOL_MB=64
 export HOME="$E2E_DIR/home"
 mkdir -p "$HOME"
 
-pid_of() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
-}
-wait_ended() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        [ "$i" -lt 100 ] || fail "$2 did not end"
-        sleep 0.05
-    done
-}
-files_in() { (cd "$1" && ls -A | tr '\n' ' '); }
 
 # edit_through_fenk: FENK under an interactive shell, notes.txt opened in jex
 # through ediT, "kept " typed.
@@ -53,8 +38,8 @@ edit_through_fenk() {
 # 1. SIGTERM to FENK alone: passed on to jex, nothing typed needed.
 edit_through_fenk
 kill -TERM "$fenk_pid"
-wait_ended "$jex_pid" "jex"
-wait_ended "$fenk_pid" "FENK"
+wait_ended "$jex_pid" 5 jex
+wait_ended "$fenk_pid" 5 FENK
 [ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
     fail "SIGTERM to FENK: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 wait_for "\$"
@@ -66,8 +51,8 @@ stop_session
 rm -f "$work/notes.txt.save"
 edit_through_fenk
 tmux kill-session -t "$E2E_SESSION"
-wait_ended "$jex_pid" "jex"
-wait_ended "$fenk_pid" "FENK"
+wait_ended "$jex_pid" 5 jex
+wait_ended "$fenk_pid" 5 FENK
 [ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
     fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 [ "$(files_in "$work")" = "help.txt notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"

@@ -9,7 +9,6 @@ work="$E2E_DIR/work"
 mkdir -p "$work/out"
 cp "$HELP_TXT" "$work/help.txt"
 
-files_in() { (cd "$1" && ls -A | tr '\n' ' '); }
 
 # 1. The output outgrows the limit (the work files do not): the write error,
 # status 1 (not death by SIGXFSZ), the older result kept.

@@ -5,7 +5,6 @@
 # its keys, and after jex ends FENK's screen is exactly as before.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
 bin="$E2E_DIR/bin"
 work="$E2E_DIR/work"
 mkdir -p "$bin" "$work"
@@ -15,17 +14,6 @@ cp "$HELP_TXT" "$work/help.txt"
 printf 'one\ntwo\n' > "$work/notes.txt"
 export JEX_POOL_MB=64
 
-# state_of NAME: the process state letters of the program in the session.
-state_of() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o stat=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
-}
-pid_of() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk -v n="$1" '$2 == n { print $1 }'
-}
 
 # back_in_jex: fg brought jex back, running and drawn.
 back_in_jex() {

@@ -8,7 +8,6 @@
 # exactly the expected one.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
 work="$E2E_DIR/work"
 mkdir -p "$work"
 printf '%s\r\n' \

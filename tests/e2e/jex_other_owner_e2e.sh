@@ -6,7 +6,6 @@
 # Needs root to make the second user; skipped otherwise.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
 [ "$(id -u)" -eq 0 ] || { echo "not root: skipped"; exit 0; }
 command -v setpriv >/dev/null || { echo "no setpriv: skipped"; exit 0; }
 id nobody >/dev/null 2>&1 || { echo "no user nobody: skipped"; exit 0; }

@@ -5,27 +5,9 @@
 # none of it reaches the shell after jex.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
-work="$E2E_DIR/work"
-mkdir -p "$work"
-export HOME="$E2E_DIR/home"
-mkdir -p "$HOME"
-export JEX_POOL_MB=256
+jex_scratch 256
 interactive_shell="env PS1=\$\  bash --norc --noprofile -i"
 
-jex_pid() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
-}
-wait_ended() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        [ "$i" -lt 400 ] || fail "process $1 did not end"
-        sleep 0.05
-    done
-}
 
 awk 'BEGIN { for (i = 1; i <= 150000; i++) printf "pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
 
@@ -37,11 +19,11 @@ wait_for "\$"
 send -l "\"$JEX\" p.txt"
 send Enter
 wait_for " 1a  p.txt"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 paste_file "$E2E_DIR/paste.txt"
 sleep 0.02
 kill -HUP "$pid"
-wait_ended "$pid"
+wait_ended "$pid" 20
 [ -f "$work/p.txt.save" ] || fail "no p.txt.save after SIGHUP during a paste: $(ls -A "$work")"
 lines=$(tr -cd '\n' < "$work/p.txt.save" | wc -c)
 [ "$lines" -eq 150001 ] || fail "p.txt.save holds $lines lines, not the whole paste"
@@ -59,11 +41,11 @@ wait_for "\$"
 send -l "\"$JEX\" p.txt"
 send Enter
 wait_for " 1a  p.txt"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 paste_file "$E2E_DIR/paste.txt"
 sleep 0.02
 tmux kill-session -t "$E2E_SESSION"
-wait_ended "$pid"
+wait_ended "$pid" 20
 [ -f "$work/p.txt.save" ] || fail "no p.txt.save after the terminal closed during a paste: $(ls -A "$work")"
 tr -d '\r' < "$work/p.txt.save" | head -n 1 | grep -qx "pasted line 000001 abcdefghijklmnopqrstuvwxyz" ||
     fail "p.txt.save begins: $(head -c 100 "$work/p.txt.save")"

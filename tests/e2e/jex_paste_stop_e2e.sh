@@ -5,18 +5,8 @@
 # after fg are editing keys, and F2 and F3 work.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
-work="$E2E_DIR/work"
-mkdir -p "$work"
-export HOME="$E2E_DIR/home"
-mkdir -p "$HOME"
-export JEX_POOL_MB=256
+jex_scratch 256
 
-jex_pid() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
-}
 
 awk 'BEGIN { for (i = 1; i <= 20000; i++) printf "# pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
 printf 'one\n' > "$work/p.txt"
@@ -25,7 +15,7 @@ wait_for "\$"
 send -l "\"$JEX\" p.txt"
 send Enter
 wait_for " 1a  p.txt"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 paste_file "$E2E_DIR/paste.txt"
 kill -TSTP "$pid"
 i=0

@@ -6,31 +6,10 @@
 # again exactly.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
-work="$E2E_DIR/work"
-mkdir -p "$work"
-export HOME="$E2E_DIR/home"
-mkdir -p "$HOME"
-export JEX_POOL_MB=256
+jex_scratch 256
 
-# jex_pid: the jex process in the pane's session.
-jex_pid() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
-}
 
-# wait_ended PID: waits until the process is gone.
-wait_ended() {
-    i=0
-    while kill -0 "$1" 2>/dev/null; do
-        i=$((i + 1))
-        [ "$i" -lt 200 ] || fail "process $1 did not end"
-        sleep 0.05
-    done
-}
 
-files_in() { (cd "$1" && ls -A | tr '\n' ' '); }
 
 interactive_shell="env PS1=\$\  bash --norc --noprofile -i"
 
@@ -43,7 +22,7 @@ send Enter
 wait_for " 1a  notes.txt"
 send -l "kept "
 wait_for " 1a *notes.txt"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 [ -n "$pid" ] || fail "no jex under the shell"
 tmux kill-session -t "$E2E_SESSION"
 wait_ended "$pid"
@@ -60,7 +39,7 @@ start_in "$work" sh -c "\"$JEX\" large.txt; echo \"[exit \$?]\"; sleep 30"
 wait_for " 1a  large.txt" 20
 send -l "X"
 wait_for " 1a *large.txt"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 kill -TERM "$pid"
 # Let the first one be taken alone: pending together, SIGHUP would come first.
 sleep 0.02
@@ -113,7 +92,7 @@ send -l "\"$JEX\" s.txt"
 send Enter
 wait_for " 1a  s.txt"
 [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 1 ] || fail "jex is not in the alternate screen"
-pid=$(jex_pid)
+pid=$(pid_of jex)
 kill -TSTP "$pid"
 wait_for "Stopped"
 [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] || fail "stopped in the alternate screen"

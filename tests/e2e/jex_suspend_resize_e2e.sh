@@ -4,24 +4,14 @@
 # row), without waiting for a key. From 25 rows to 24, and from 24 to 30.
 . "$E2E_LIB"
 
-[ -n "${JEX:-}" ] || { echo "jex was not built: skipped"; exit 0; }
-work="$E2E_DIR/work"
-mkdir -p "$work"
-export HOME="$E2E_DIR/home"
-mkdir -p "$HOME"
-export JEX_POOL_MB=64
+jex_scratch 64
 printf 'one\ntwo\n' > "$work/s.txt"
 
-jex_pid() {
-    shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
-    sid=$(ps -o sid= -p "$shell_pid" | tr -d ' ')
-    ps -o pid=,comm= -s "$sid" | awk '$2 == "jex" { print $1 }'
-}
 
 # stop_resize_fg ROWS: stop jex, give the terminal ROWS rows, fg; the status
 # line must be on row ROWS.
 stop_resize_fg() {
-    kill -TSTP "$(jex_pid)"
+    kill -TSTP "$(pid_of jex)"
     wait_for "Stopped"
     resize "$1"
     sleep 0.3
