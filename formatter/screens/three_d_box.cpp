@@ -4,7 +4,8 @@
 
 namespace fenk {
 
-void draw_3d_box(int top, int left, int bottom, int right, int light, int dark, int background, int style) {
+void draw_3d_box(box_place at, int light, int dark, int background, int style) {
+    const int top = at.top, left = at.left, bottom = at.bottom, right = at.right;
     // Single: ┌ ┐ └ ┘ │ ─   double: ╔ ╗ ╚ ╝ ║ ═
     const unsigned char tl = style ? 201 : 218, tr = style ? 187 : 191;
     const unsigned char bl = style ? 200 : 192, br = style ? 188 : 217;
@@ -27,10 +28,6 @@ void draw_3d_box(int top, int left, int bottom, int right, int light, int dark, 
 
     kit::set_text_colour(old_colour);
     kit::set_text_background(old_background);
-}
-
-void draw_3d_box(box_place at, int light, int dark, int background, int style) {
-    draw_3d_box(at.top, at.left, at.bottom, at.right, light, dark, background, style);
 }
 
 }  // namespace fenk

@@ -10,7 +10,5 @@ enum box_style : int { single_line = 0, double_line = 1 };
 // `dark`. The background colour in force before the call is restored
 // afterwards.
 void draw_3d_box(box_place at, int light, int dark, int background, int style);
-// The same with the place given as 1-based top, left, bottom, right.
-void draw_3d_box(int top, int left, int bottom, int right, int light, int dark, int background, int style);
 
 }  // namespace fenk
