@@ -142,3 +142,29 @@ jex_scratch() {
     mkdir -p "$HOME"
     export JEX_POOL_MB="$1"
 }
+
+# fenk_beside_jex: $bin holds fenk with jex beside it (where ediT looks
+# first), $work the help text.
+fenk_beside_jex() {
+    bin="$E2E_DIR/bin"
+    work="$E2E_DIR/work"
+    mkdir -p "$bin" "$work"
+    cp "$FENK" "$bin/fenk"
+    cp "$JEX" "$bin/jex"
+    cp "$HELP_TXT" "$work/help.txt"
+}
+
+# screen_with_colours: the screen with its attributes as escape sequences.
+screen_with_colours() { tmux capture-pane -e -p -t "$E2E_SESSION"; }
+
+# expect_screen_back BEFORE: the screen, colours included, is BEFORE again.
+expect_screen_back() {
+    sleep 0.5
+    after=$(screen_with_colours)
+    [ "$1" = "$after" ] || {
+        printf '%s\n' "$1" > "$E2E_DIR/before"
+        printf '%s\n' "$after" > "$E2E_DIR/after"
+        diff "$E2E_DIR/before" "$E2E_DIR/after" >&2 || true
+        fail "FENK's screen did not come back exactly"
+    }
+}

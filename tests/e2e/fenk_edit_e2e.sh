@@ -5,12 +5,7 @@
 # exactly as it was, colours included, with the keys working again.
 . "$E2E_LIB"
 
-bin="$E2E_DIR/bin"
-work="$E2E_DIR/work"
-mkdir -p "$bin" "$work"
-cp "$FENK" "$bin/fenk"
-cp "$JEX" "$bin/jex"
-cp "$HELP_TXT" "$work/help.txt"
+fenk_beside_jex
 cp "$SOURCE_DIR/data/sample.cd" "$work/sample.cd"
 
 start_in "$work" sh -c "FENK_DRIVES='C=$work' PATH=$E2E_DIR/nothing \"$bin/fenk\"; echo \"[exit \$?]\"; sleep 30"
@@ -30,7 +25,7 @@ wait_gone "Lines Written"
 # The bar on ediT; this is the screen that must come back.
 send Down
 sleep 0.5
-before=$(tmux capture-pane -e -p -t "$E2E_SESSION")
+before=$(screen_with_colours)
 
 send Enter
 wait_for "sample.FNK"
@@ -45,14 +40,7 @@ wait_for " 1a  $work/sample.FNK"
 send F3
 wait_gone "sample.FNK"
 wait_for " ediT "
-sleep 0.5
-after=$(tmux capture-pane -e -p -t "$E2E_SESSION")
-[ "$before" = "$after" ] || {
-    printf '%s\n' "$before" > "$E2E_DIR/before"
-    printf '%s\n' "$after" > "$E2E_DIR/after"
-    diff "$E2E_DIR/before" "$E2E_DIR/after" >&2 || true
-    fail "FENK's screen did not come back exactly"
-}
+expect_screen_back "$before"
 
 head -c 80 "$work/sample.FNK" | grep -q "^EDITED ARJ241A.EXE   ARJ 2.41a archiver" \
     || fail "the edit was not saved: $(head -n 1 "$work/sample.FNK")"
@@ -71,7 +59,7 @@ screen | grep -qF "FENK V2.14" && fail "FENK's screen is still shown with the li
 send Space
 wait_for " ediT "
 sleep 0.5
-[ "$before" = "$(tmux capture-pane -e -p -t "$E2E_SESSION")" ] || fail "FENK's screen did not come back after the line"
+[ "$before" = "$(screen_with_colours)" ] || fail "FENK's screen did not come back after the line"
 
 # The menu bar takes keys again: Up to Run:, Up to Menu, Up to Exit.
 send Up Up Up Enter

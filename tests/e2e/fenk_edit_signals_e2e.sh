@@ -5,12 +5,7 @@
 # work file is left.
 . "$E2E_LIB"
 
-bin="$E2E_DIR/bin"
-work="$E2E_DIR/work"
-mkdir -p "$bin" "$work"
-cp "$FENK" "$bin/fenk"
-cp "$JEX" "$bin/jex"
-cp "$HELP_TXT" "$work/help.txt"
+fenk_beside_jex
 export JEX_POOL_MB=64
 export HOME="$E2E_DIR/home"
 mkdir -p "$HOME"

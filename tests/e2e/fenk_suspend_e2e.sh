@@ -5,12 +5,7 @@
 # its keys, and after jex ends FENK's screen is exactly as before.
 . "$E2E_LIB"
 
-bin="$E2E_DIR/bin"
-work="$E2E_DIR/work"
-mkdir -p "$bin" "$work"
-cp "$FENK" "$bin/fenk"
-cp "$JEX" "$bin/jex"
-cp "$HELP_TXT" "$work/help.txt"
+fenk_beside_jex
 printf 'one\ntwo\n' > "$work/notes.txt"
 export JEX_POOL_MB=64
 
@@ -32,7 +27,7 @@ send Enter
 wait_for " ediT "
 send Down Down
 sleep 0.5
-before=$(tmux capture-pane -e -p -t "$E2E_SESSION")
+before=$(screen_with_colours)
 send Enter
 wait_for "notes.txt"
 send n Enter
@@ -63,14 +58,7 @@ wait_for " 1a  $work/notes.txt"
 send F3
 wait_gone "notes.txt"
 wait_for " ediT "
-sleep 0.5
-after=$(tmux capture-pane -e -p -t "$E2E_SESSION")
-[ "$before" = "$after" ] || {
-    printf '%s\n' "$before" > "$E2E_DIR/before"
-    printf '%s\n' "$after" > "$E2E_DIR/after"
-    diff "$E2E_DIR/before" "$E2E_DIR/after" >&2 || true
-    fail "FENK's screen did not come back exactly"
-}
+expect_screen_back "$before"
 [ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\r\ntwo\r\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
 send Up Up Up Enter
 wait_for "\$"
