@@ -11,17 +11,23 @@ interactive_shell="env PS1=\$\  bash --norc --noprofile -i"
 
 awk 'BEGIN { for (i = 1; i <= 150000; i++) printf "pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
 
+# start_pasting: jex on p.txt (holding "one") under an interactive shell,
+# the paste on its way to it; $pid is jex.
+start_pasting() {
+    printf 'one\n' > "$work/p.txt"
+    start_in "$work" sh -c "$interactive_shell"
+    wait_for "\$"
+    send -l "\"$JEX\" p.txt"
+    send Enter
+    wait_for " 1a  p.txt"
+    pid=$(pid_of jex)
+    paste_file "$E2E_DIR/paste.txt"
+    sleep 0.02
+}
+
 # 1. SIGHUP while the paste comes in: the whole paste is rescued, and the
 # shell after jex gets none of it.
-printf 'one\n' > "$work/p.txt"
-start_in "$work" sh -c "$interactive_shell"
-wait_for "\$"
-send -l "\"$JEX\" p.txt"
-send Enter
-wait_for " 1a  p.txt"
-pid=$(pid_of jex)
-paste_file "$E2E_DIR/paste.txt"
-sleep 0.02
+start_pasting
 kill -HUP "$pid"
 wait_ended "$pid" 20
 [ -f "$work/p.txt.save" ] || fail "no p.txt.save after SIGHUP during a paste: $(ls -A "$work")"
@@ -35,15 +41,7 @@ stop_session
 
 # 2. The terminal closes while the paste comes in: what had come is rescued.
 rm -f "$work"/*
-printf 'one\n' > "$work/p.txt"
-start_in "$work" sh -c "$interactive_shell"
-wait_for "\$"
-send -l "\"$JEX\" p.txt"
-send Enter
-wait_for " 1a  p.txt"
-pid=$(pid_of jex)
-paste_file "$E2E_DIR/paste.txt"
-sleep 0.02
+start_pasting
 tmux kill-session -t "$E2E_SESSION"
 wait_ended "$pid" 20
 [ -f "$work/p.txt.save" ] || fail "no p.txt.save after the terminal closed during a paste: $(ls -A "$work")"
