@@ -3,12 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "editor/editor_state.h"
 #include "editor/text/text_pool.h"
+#include "platform/util/vector_masks.h"
 #include "platform/util/word_scan.h"
 
 namespace jex {
@@ -109,19 +106,15 @@ pool_pos lines_forward(pool_pos pos, long n) {
         if (*p == eof_mark) return nullptr;
         if (*p++ == line_end && --n == 0) return p;
     }
+    namespace vm = plat::vector_masks;
     const __m128i lf = _mm_set1_epi8(line_end);
     const __m128i mark = _mm_set1_epi8(eof_mark);
     const __m128i zero = _mm_setzero_si128();
     for (;;) {
-        const __m128i a = _mm_load_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i b = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 16));
-        const __m128i c = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 32));
-        const __m128i d = _mm_load_si128(reinterpret_cast<const __m128i*>(p + 48));
-        const __m128i marks = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(a, mark), _mm_cmpeq_epi8(b, mark)),
-                                           _mm_or_si128(_mm_cmpeq_epi8(c, mark), _mm_cmpeq_epi8(d, mark)));
-        if (_mm_movemask_epi8(marks) != 0) break;
-        const __m128i sum = _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(a, lf), _mm_cmpeq_epi8(b, lf)),
-                                         _mm_add_epi8(_mm_cmpeq_epi8(c, lf), _mm_cmpeq_epi8(d, lf)));
+        const vm::sse2_block v = vm::sse2_load(p);
+        if (_mm_movemask_epi8(vm::sse2_any_equal(v, mark)) != 0) break;
+        const __m128i sum = _mm_add_epi8(_mm_add_epi8(_mm_cmpeq_epi8(v.a, lf), _mm_cmpeq_epi8(v.b, lf)),
+                                         _mm_add_epi8(_mm_cmpeq_epi8(v.c, lf), _mm_cmpeq_epi8(v.d, lf)));
         const __m128i counts = _mm_sad_epu8(_mm_sub_epi8(zero, sum), zero);
         const long count = _mm_cvtsi128_si32(counts) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(counts, counts));
         if (count >= n) break;
