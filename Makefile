@@ -14,7 +14,7 @@ WERROR ?= $(if $(CI),ON,OFF)
 DIST ?= dist
 DEB_BUILD ?= build-deb
 
-.PHONY: all configure run test test-sanitize bench fuzz dist deb clean
+.PHONY: all configure run test sanitize-build test-sanitize test-repeat bench fuzz dist deb clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -31,10 +31,20 @@ run: configure
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-test-sanitize:
+sanitize-build:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFENK_SANITIZE=ON -DFENK_WERROR=$(WERROR) >/dev/null
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# make test-repeat E2E=jex_find N=20: the end-to-end script (every one when E2E
+# is not given) N times in a row under the sanitizer build, with one busy loop
+# per core beside it; it stops at the first failing run and names it.
+N ?= 20
+E2E ?=
+test-repeat: sanitize-build
+	sh tests/e2e/repeat_under_load.sh $(ASAN_BUILD) $(N) $(E2E)
 
 # libFuzzer runs of tests/fuzz (needs clang: apt-get install clang). New
 # inputs go to $(FUZZ_BUILD)/corpus; copy the telling ones to tests/fuzz/corpus.

@@ -1,4 +1,10 @@
 # Helpers for end-to-end runs in tmux. Each script sources this file.
+#
+# Writing a script: every wait waits for a state (wait_for, wait_row,
+# wait_state, wait_ended, wait_until ...), never for a fixed time; text the
+# shell may run must be harmless whatever byte it starts at. A script is done
+# when `make test-repeat E2E=name` passes: 20 runs in a row under the
+# sanitizer build with every core busy.
 set -eu
 
 E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/fenk-e2e-XXXXXX")
@@ -257,3 +263,25 @@ wait_reads_past() {
 
 # not_stopped NAME: the program NAME of the session runs (is not stopped).
 not_stopped() { case "$(state_of "$1")" in "" | T* | t*) return 1 ;; esac; }
+
+# send_until TEXT KEY...: sends the keys, and again every two seconds, until
+# the screen shows TEXT (at most ten times). For a program that drops the keys
+# typed while it takes the terminal back from a child program, whose screen
+# can be back a moment before it takes keys again: the keys must be ones that
+# do no harm when they arrive twice.
+send_until() {
+    text=$1
+    shift
+    tries=0
+    while [ "$tries" -lt 10 ]; do
+        send "$@"
+        i=0
+        while [ "$i" -lt 20 ]; do
+            if screen 2>/dev/null | grep -qF -- "$text"; then return 0; fi
+            sleep 0.1
+            i=$((i + 1))
+        done
+        tries=$((tries + 1))
+    done
+    fail "the screen never showed: $text"
+}

@@ -49,8 +49,7 @@ lfs=$(tr -cd '\n' < "$work/sample.FNK" | wc -c)
 # Without jex one line says so while FENK's screen is away; a key brings the
 # screen back.
 rm "$bin/jex"
-send Enter
-wait_for "sample.FNK"
+send_until "sample.FNK" t       # ediT's letter; in the picker no name starts with t
 send s s Enter
 wait_for "jex was not found beside FENK, in its home directory or on PATH: press a key"
 screen | grep -qF "FENK V2.14" && fail "FENK's screen is still shown with the line"
@@ -58,7 +57,6 @@ send Space
 wait_for " ediT "
 expect_screen_back "$before"
 
-# The menu bar takes keys again: Up to Run:, Up to Menu, Up to Exit.
-send Up Up Up Enter
-wait_for "[exit 0]"
+# The menu bar takes keys again: E (Exit's letter) ends FENK.
+send_until "[exit 0]" e
 echo "ok"
