@@ -22,10 +22,13 @@ all: configure
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENK_WERROR=$(WERROR) >/dev/null
 
+# FENK converts a copy of the sample in $(BUILD)/run, so its result line names
+# the file written there.
 run: configure
 	cmake --build $(BUILD) -j$(JOBS) --target fenk jex help_text
 	mkdir -p $(BUILD)/run
-	cd $(BUILD)/run && ../formatter/fenk ../../data/sample.cd
+	cp data/sample.cd $(BUILD)/run/sample.cd
+	cd $(BUILD)/run && ../bin/fenk sample.cd
 	@echo "The converted list is $(BUILD)/run/sample.FNK"
 
 test: all

@@ -3,7 +3,7 @@
 # and the docs. The DOS-style installer is not installed: under the name
 # install it would shadow the system's install command.
 install(TARGETS fenk jex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_BINARY_DIR}/formatter/help.txt ${PROJECT_SOURCE_DIR}/data/sample.cd
+install(FILES ${FENK_BIN_DIR}/help.txt ${PROJECT_SOURCE_DIR}/data/sample.cd
         DESTINATION ${FENK_INSTALL_DATA_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/docs/fenk.doc ${PROJECT_SOURCE_DIR}/data/docs/readme
               ${PROJECT_SOURCE_DIR}/data/docs/printdoc.bat ${PROJECT_SOURCE_DIR}/data/docs/copyright
