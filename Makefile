@@ -12,9 +12,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
 DIST ?= dist
-DEB_BUILD ?= build-deb
+RELEASE_BUILD ?= build-release
 
-.PHONY: all configure run test sanitize-build test-sanitize test-repeat bench fuzz dist deb clean
+.PHONY: all configure run test sanitize-build test-sanitize test-repeat bench fuzz release-build dist deb clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -68,19 +68,24 @@ bench: all
 	@status=0; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || { echo "$$b failed"; status=1; }; done; \
 	exit $$status
 
-# The distribution folder: the ten package files, from which ./install runs.
-dist: all
+# The release build (hardened, optimised, no tests): the distribution folder
+# and the Debian package are made from it.
+release-build:
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DFENK_BUILD_TESTS=OFF -DFENK_BUILD_BENCH=OFF -DFENK_WERROR=$(WERROR) >/dev/null
+	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+
+# The distribution folder: the ten package files (stripped release programs),
+# from which ./install runs.
+dist: release-build
 	rm -rf $(DIST)
-	cp -R $(BUILD)/package $(DIST)
+	cp -R $(RELEASE_BUILD)/package $(DIST)
 	@echo "The distribution folder is $(DIST): cd $(DIST) && ./install"
 
 # A Debian package (fenk and jex in /usr/bin, help.txt in /usr/share/fenk).
-deb:
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DFENK_BUILD_TESTS=OFF -DFENK_BUILD_BENCH=OFF -DFENK_WERROR=$(WERROR) >/dev/null
-	cmake --build $(DEB_BUILD) -j$(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
-	@ls $(DEB_BUILD)/deb/*.deb
+deb: release-build
+	cd $(RELEASE_BUILD) && cpack -G DEB
+	@ls $(RELEASE_BUILD)/deb/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(DIST)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(DIST)
