@@ -26,7 +26,9 @@ fi
 
 log=$(mktemp "${TMPDIR:-/tmp}/fenk-repeat-XXXXXX")
 busy=""
+run_pid=""
 stop_busy() {
+    [ -z "$run_pid" ] || kill "$run_pid" 2>/dev/null || true
     for pid in $busy; do kill "$pid" 2>/dev/null || true; done
     for pid in $busy; do wait "$pid" 2>/dev/null || true; done
     busy=""
@@ -37,10 +39,12 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
+# Each loop also ends by itself once this script is gone (killed with
+# SIGKILL, say), so none is left burning a core.
 cores=$(nproc 2>/dev/null || echo 2)
 i=0
 while [ "$i" -lt "$cores" ]; do
-    sh -c 'while :; do :; done' &
+    sh -c "while kill -0 $$ 2>/dev/null; do :; done" &
     busy="$busy $!"
     i=$((i + 1))
 done
@@ -50,10 +54,15 @@ for name in $names; do
     run=1
     while [ "$run" -le "$runs" ]; do
         started=$(date +%s)
-        if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-            ctest --test-dir "$build" -R "^e2e\\.$name\$" --no-tests=error --output-on-failure > "$log" 2>&1; then
+        # In the background, so that a signal for this script is taken at once.
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+            ctest --test-dir "$build" -R "^e2e\\.$name\$" --no-tests=error --output-on-failure > "$log" 2>&1 &
+        run_pid=$!
+        if wait "$run_pid"; then
+            run_pid=""
             run=$((run + 1))
         else
+            run_pid=""
             cat "$log"
             echo "FAILED: $name, run $run of $runs ($(( $(date +%s) - started )) s)"
             exit 1
