@@ -12,9 +12,9 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 WERROR ?= $(if $(CI),ON,OFF)
 
 DIST ?= dist
-DEB_BUILD ?= build-deb
+RELEASE_BUILD ?= build-release
 
-.PHONY: all configure run test test-sanitize bench fuzz dist deb clean
+.PHONY: all configure run test sanitize-build test-sanitize test-repeat bench fuzz release-build dist deb clean
 
 all: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -22,19 +22,32 @@ all: configure
 configure:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFENK_WERROR=$(WERROR) >/dev/null
 
+# FENK converts a copy of the sample in $(BUILD)/run, so its result line names
+# the file written there.
 run: configure
 	cmake --build $(BUILD) -j$(JOBS) --target fenk jex help_text
 	mkdir -p $(BUILD)/run
-	cd $(BUILD)/run && ../formatter/fenk ../../data/sample.cd
+	cp data/sample.cd $(BUILD)/run/sample.cd
+	cd $(BUILD)/run && ../bin/fenk sample.cd
 	@echo "The converted list is $(BUILD)/run/sample.FNK"
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
-test-sanitize:
+sanitize-build:
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DFENK_SANITIZE=ON -DFENK_WERROR=$(WERROR) >/dev/null
 	cmake --build $(ASAN_BUILD) -j$(JOBS)
+
+test-sanitize: sanitize-build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j$(JOBS)
+
+# make test-repeat E2E=jex_find N=20: the end-to-end script (every one when E2E
+# is not given) N times in a row under the sanitizer build, with one busy loop
+# per core beside it; it stops at the first failing run and names it.
+N ?= 20
+E2E ?=
+test-repeat: sanitize-build
+	sh tests/e2e/repeat_under_load.sh $(ASAN_BUILD) $(N) $(E2E)
 
 # libFuzzer runs of tests/fuzz (needs clang: apt-get install clang). New
 # inputs go to $(FUZZ_BUILD)/corpus; copy the telling ones to tests/fuzz/corpus.
@@ -55,19 +68,24 @@ bench: all
 	@status=0; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b || { echo "$$b failed"; status=1; }; done; \
 	exit $$status
 
-# The distribution folder: the ten package files, from which ./install runs.
-dist: all
+# The release build (hardened, optimised, no tests): the distribution folder
+# and the Debian package are made from it.
+release-build:
+	cmake -S . -B $(RELEASE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	    -DFENK_BUILD_TESTS=OFF -DFENK_BUILD_BENCH=OFF -DFENK_WERROR=$(WERROR) >/dev/null
+	cmake --build $(RELEASE_BUILD) -j$(JOBS)
+
+# The distribution folder: the ten package files (stripped release programs),
+# from which ./install runs.
+dist: release-build
 	rm -rf $(DIST)
-	cp -R $(BUILD)/package $(DIST)
+	cp -R $(RELEASE_BUILD)/package $(DIST)
 	@echo "The distribution folder is $(DIST): cd $(DIST) && ./install"
 
 # A Debian package (fenk and jex in /usr/bin, help.txt in /usr/share/fenk).
-deb:
-	cmake -S . -B $(DEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-	    -DFENK_BUILD_TESTS=OFF -DFENK_BUILD_BENCH=OFF -DFENK_WERROR=$(WERROR) >/dev/null
-	cmake --build $(DEB_BUILD) -j$(JOBS)
-	cd $(DEB_BUILD) && cpack -G DEB
-	@ls $(DEB_BUILD)/deb/*.deb
+deb: release-build
+	cd $(RELEASE_BUILD) && cpack -G DEB
+	@ls $(RELEASE_BUILD)/deb/*.deb
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(DEB_BUILD) $(DIST)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(DIST)

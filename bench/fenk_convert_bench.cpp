@@ -159,7 +159,7 @@ std::string program_dir() { return fs::read_symlink("/proc/self/exe").parent_pat
 
 int main(int argc, char** argv) {
     std::string fenk = argc > 1 ? fs::absolute(argv[1]).string()
-                                : (fs::path(program_dir()) / "../formatter/fenk").lexically_normal().string();
+                                : (fs::path(program_dir()) / "../bin/fenk").lexically_normal().string();
     long long entries = argc > 2 ? std::atoll(argv[2]) : 1'000'000;
     int runs = argc > 3 ? std::atoi(argv[3]) : 5;
     std::string generator = program_dir() + "/listing_generator";

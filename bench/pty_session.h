@@ -207,5 +207,5 @@ inline std::string built_jex_path() {
     self[n] = '\0';
     std::string dir(self);
     dir.erase(dir.rfind('/'));
-    return dir + "/../editor/jex";
+    return dir + "/../bin/jex";
 }

@@ -1,12 +1,22 @@
 # Lays out the package folder: the programs, the data files and the docs,
 # files.lst (the files with their sizes) and fenk214.zip (an archive of them).
 # Run with cmake -P and -DPACKAGE_DIR=... -DFILES="path;path;..." (each
-# file's source, copied in under its own name; the programs first).
+# file's source, copied in under its own name; the programs first). With
+# -DSTRIP=strip-program the copies of the files named in -DPROGRAMS are
+# stripped, the compiler's .comment and .note sections too.
 file(MAKE_DIRECTORY ${PACKAGE_DIR})
 set(names "")
 foreach(source ${FILES})
   get_filename_component(name ${source} NAME)
-  file(COPY_FILE ${source} ${PACKAGE_DIR}/${name} ONLY_IF_DIFFERENT)
+  file(COPY_FILE ${source} ${PACKAGE_DIR}/${name})
+  list(FIND PROGRAMS ${name} program_at)
+  if(STRIP AND program_at GREATER -1)
+    execute_process(COMMAND ${STRIP} --remove-section=.comment --remove-section=.note ${PACKAGE_DIR}/${name}
+                    RESULT_VARIABLE stripped)
+    if(NOT stripped EQUAL 0)
+      message(FATAL_ERROR "${name} could not be stripped")
+    endif()
+  endif()
   list(APPEND names ${name})
 endforeach()
 

@@ -109,6 +109,27 @@ private:
     struct sigaction before_[count];
 };
 
+// While a child program runs, a stop signal for the whole job does not stop
+// us at once: wait_for_child stops us once the child has stopped, so the
+// shell takes the terminal back only after the child has given it up (its
+// screen left, its terminal modes restored) and not while it still writes.
+class stop_after_child {
+public:
+    stop_after_child() {
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sigemptyset(&sa.sa_mask);
+        sa.sa_handler = SIG_IGN;
+        sigaction(SIGTSTP, &sa, &before_);
+    }
+    ~stop_after_child() { sigaction(SIGTSTP, &before_, nullptr); }
+    stop_after_child(const stop_after_child&) = delete;
+    stop_after_child& operator=(const stop_after_child&) = delete;
+
+private:
+    struct sigaction before_;
+};
+
 }  // namespace
 
 std::string find_program(const std::string& name, const std::vector<std::string>& directories,
@@ -165,6 +186,7 @@ child_result run_child_program(const std::string& program, const std::vector<std
     child_result r;
     {
         termination_passed_on passing;
+        stop_after_child stopping;
         pid_t pid = 0;
         int rc = posix_spawn(&pid, program.c_str(), nullptr, &attr, argv.data(), environ);
         posix_spawnattr_destroy(&attr);

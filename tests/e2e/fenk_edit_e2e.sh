@@ -14,17 +14,15 @@ wait_for " ediT "
 # Run: converts the sample (the bar starts on Menu).
 send Down Enter
 wait_for "sample.cd"
-send s
-sleep 0.2
 screen | grep -qF "sample.FNK" && fail "sample.FNK exists before the conversion"
-send Enter
+send s Enter
 wait_for "- 40 Lines Written"
 send Escape
 wait_gone "Lines Written"
 
 # The bar on ediT; this is the screen that must come back.
 send Down
-sleep 0.5
+wait_bar_on ediT
 before=$(screen_with_colours)
 
 send Enter
@@ -51,17 +49,14 @@ lfs=$(tr -cd '\n' < "$work/sample.FNK" | wc -c)
 # Without jex one line says so while FENK's screen is away; a key brings the
 # screen back.
 rm "$bin/jex"
-send Enter
-wait_for "sample.FNK"
+send_until "sample.FNK" t       # ediT's letter; in the picker no name starts with t
 send s s Enter
 wait_for "jex was not found beside FENK, in its home directory or on PATH: press a key"
 screen | grep -qF "FENK V2.14" && fail "FENK's screen is still shown with the line"
 send Space
 wait_for " ediT "
-sleep 0.5
-[ "$before" = "$(screen_with_colours)" ] || fail "FENK's screen did not come back after the line"
+expect_screen_back "$before"
 
-# The menu bar takes keys again: Up to Run:, Up to Menu, Up to Exit.
-send Up Up Up Enter
-wait_for "[exit 0]"
+# The menu bar takes keys again: E (Exit's letter) ends FENK.
+send_until "[exit 0]" e
 echo "ok"

@@ -16,8 +16,7 @@ back_in_jex() {
     send Enter
     wait_for "$work/notes.txt"
     wait_for "End of File"
-    sleep 0.3
-    case "$(state_of jex)" in T* | t*) fail "jex stayed stopped after fg";; esac
+    wait_until 10 "jex stayed stopped after fg" not_stopped jex
 }
 
 start_in "$work" env PS1='$ ' FENK_DRIVES="C=$work" bash --norc --noprofile -i
@@ -26,7 +25,7 @@ send -l "\"$bin/fenk\""
 send Enter
 wait_for " ediT "
 send Down Down
-sleep 0.5
+wait_bar_on ediT
 before=$(screen_with_colours)
 send Enter
 wait_for "notes.txt"
@@ -45,9 +44,12 @@ send -l "A"
 # The whole job, a few times (who stops first varies).
 for round in 1 2 3; do
     fenk_pid=$(pid_of fenk)
+    jex_pid=$(pid_of jex)
     kill -s TSTP -- "-$fenk_pid"
+    wait_state "$fenk_pid" T 10 "FENK did not stop"
+    wait_state "$jex_pid" T 10 "jex did not stop"
     wait_for "Stopped" 5
-    sleep 0.2
+    wait_row_last '^\$ *$'
     back_in_jex
     send -l "$round"
 done
@@ -60,7 +62,7 @@ wait_gone "notes.txt"
 wait_for " ediT "
 expect_screen_back "$before"
 [ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\r\ntwo\r\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
-send Up Up Up Enter
-wait_for "\$"
+# E (Exit's letter) ends FENK.
+send_until "\$" e
 stop_session
 echo "ok"

@@ -51,7 +51,8 @@ wait_for " 1a  two.txt"
 send -l "new "
 wait_for " 1a *two.txt"
 send C-c                     # Ctrl-C is a key like any other: jex goes on
-sleep 0.3
+send End
+wait_for "1:10"
 wait_for " 1a *two.txt"
 shell_pid=$(tmux display -p -t "$E2E_SESSION" '#{pane_pid}')
 jex_pid=$(ps -o pid= --ppid "$shell_pid" | tr -d ' ')

@@ -12,7 +12,7 @@ interactive_shell="env PS1=\$\  bash --norc --noprofile -i"
 awk 'BEGIN { for (i = 1; i <= 150000; i++) printf "pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
 
 # start_pasting: jex on p.txt (holding "one") under an interactive shell,
-# the paste on its way to it; $pid is jex.
+# the paste on its way to it (jex has read the first of it); $pid is jex.
 start_pasting() {
     printf 'one\n' > "$work/p.txt"
     start_in "$work" sh -c "$interactive_shell"
@@ -21,8 +21,9 @@ start_pasting() {
     send Enter
     wait_for " 1a  p.txt"
     pid=$(pid_of jex)
+    before=$(bytes_read "$pid")
     paste_file "$E2E_DIR/paste.txt"
-    sleep 0.02
+    wait_reads_past "$pid" $((before + 4096))
 }
 
 # 1. SIGHUP while the paste comes in: the whole paste is rescued, and the
@@ -35,7 +36,10 @@ lines=$(tr -cd '\n' < "$work/p.txt.save" | wc -c)
 [ "$lines" -eq 150001 ] || fail "p.txt.save holds $lines lines, not the whole paste"
 tr -d '\r' < "$work/p.txt.save" | sed -n '150000p;150001p' | tr '\n' '/' | grep -qx "pasted line 150000 abcdefghijklmnopqrstuvwxyz/one/" ||
     fail "p.txt.save ends: $(tail -c 100 "$work/p.txt.save")"
-sleep 0.5
+# A line typed after the paste shows the shell has read everything before it.
+send -l 'echo "shell: $((6 * 7))"'
+send Enter
+wait_for "shell: 42" 20
 screen | grep -q "command not found" && fail "the rest of the paste reached the shell"
 stop_session
 

@@ -1,14 +1,18 @@
 #!/bin/sh
 # jex stopped with kill -TSTP while a large paste is still arriving: the rest
-# of the paste goes to the shell (comment lines here, harmless). After fg jex
-# takes keys again: what it had of the paste is in the text, the keys typed
-# after fg are editing keys, and F2 and F3 work.
+# of the paste goes to the shell. After fg jex takes keys again: what it had of
+# the paste is in the text, unchanged, the keys typed after fg are editing
+# keys, and F2 and F3 work.
+#
+# Every pasted line is made of "#" only (of varying lengths), so whatever byte
+# the stop splits the paste at, the rest is comment lines to the shell, never a
+# command.
 . "$E2E_LIB"
 
 jex_scratch 256
 
-
-awk 'BEGIN { for (i = 1; i <= 20000; i++) printf "# pasted line %06d abcdefghijklmnopqrstuvwxyz\n", i }' > "$E2E_DIR/paste.txt"
+awk 'BEGIN { for (i = 1; i <= 20000; i++) { n = 1 + (i * 7) % 60; s = ""; while (length(s) < n) s = s "#"; print s } }' \
+    > "$E2E_DIR/paste.txt"
 printf 'one\n' > "$work/p.txt"
 start_in "$work" env PS1='$ ' HISTFILE= bash --norc --noprofile -i
 wait_for "\$"
@@ -16,60 +20,40 @@ send -l "\"$JEX\" p.txt"
 send Enter
 wait_for " 1a  p.txt"
 pid=$(pid_of jex)
+before=$(bytes_read "$pid")
 paste_file "$E2E_DIR/paste.txt"
+# The stop comes once jex has read the first of the paste.
+wait_reads_past "$pid" $((before + 4096))
 kill -TSTP "$pid"
-i=0
-until ps -o stat= -p "$pid" | grep -q '^T'; do
-    i=$((i + 1))
-    [ "$i" -lt 100 ] || fail "jex did not stop"
-    sleep 0.05
-done
-# The shell reads what jex did not; wait until it is through. (The paste's
-# end marker reaches the shell too; unless the shell took the start marker,
-# it shows the marker as typed text, "^[[201~", on its input line.)
-i=0
-until screen | grep -v '^$' | tail -n 2 | tr '\n' '/' |
-    grep -Eq "# pasted line 020000 abcdefghijklmnopqrstuvwxyz/(\\$ [~ ]*|.*\\[201~ *)/$"; do
-    i=$((i + 1))
-    [ "$i" -lt 150 ] || fail "the shell did not get through the rest of the paste"
-    sleep 0.1
-done
-# A clean prompt first: Ctrl-C drops whatever the stray end marker left on
-# the shell's input line.
-send C-c
-i=0
-until screen | grep -v '^$' | tail -n 1 | grep -qx '\$ *'; do
-    i=$((i + 1))
-    [ "$i" -lt 100 ] || fail "the shell gave no clean prompt"
-    send C-c
-    sleep 0.1
-done
+wait_state "$pid" T 10 "jex did not stop"
+
+# The terminal hands the shell the rest of the paste before any key typed
+# after it. Ctrl-U drops what is left on the shell's input line (a part of a
+# line, or the paste's end marker shown as text); the line after it shows the
+# shell is through.
+send C-u
+send -l 'echo "end of the paste: $((6 * 7))"'
+send Enter
+wait_for "end of the paste: 42" 60
+wait_row_last '^\$ *$' 10
 send -l "fg"
 send Enter
-# bash names the job it brings back; if it did not take the line (it can
-# still be reading what the paste left behind), the line is typed again.
-i=0
-until screen | grep -qF "p.txt"; do
-    i=$((i + 1))
-    if [ "$i" -eq 30 ]; then
-        send C-c
-        send -l "fg"
-        send Enter
-    fi
-    [ "$i" -lt 100 ] || fail "the shell did not run fg"
-    sleep 0.1
-done
-wait_for " 1a "
+wait_for " 1a " 20
 send -l "TYPED"
-wait_for "TYPED" 5
+wait_for "TYPED" 10
 send F2
 wait_for " 1a  p.txt"
 send F3
 wait_gone " 1a "
-# (When the stop came before any of the paste, all of it went to the shell.)
-tr -d '\r' < "$work/p.txt" | head -n 1 | grep -qx -e "# pasted line 000001 abcdefghijklmnopqrstuvwxyz" -e "TYPEDone" ||
-    fail "p.txt begins: $(head -c 60 "$work/p.txt")"
-[ "$(grep -c TYPED "$work/p.txt")" = 1 ] || fail "TYPED is not in p.txt once"
-tr -d '\r' < "$work/p.txt" | tail -n 1 | grep -q "one$" || fail "p.txt ends: $(tail -c 60 "$work/p.txt")"
+
+# p.txt is the part of the paste jex took, then TYPED and "one".
+tr -d '\r' < "$work/p.txt" > "$E2E_DIR/p.lf"
+[ "$(grep -c TYPED "$E2E_DIR/p.lf")" = 1 ] || fail "TYPED is not in p.txt once"
+tail -n 1 "$E2E_DIR/p.lf" | grep -qx '#*TYPEDone' || fail "p.txt ends: $(tail -c 60 "$work/p.txt")"
+sed 's/TYPEDone$//' "$E2E_DIR/p.lf" | head -c -1 > "$E2E_DIR/taken"
+taken=$(wc -c < "$E2E_DIR/taken")
+[ "$taken" -gt 0 ] || fail "none of the paste jex had read is in p.txt"
+cmp -s -n "$taken" "$E2E_DIR/taken" "$E2E_DIR/paste.txt" ||
+    fail "the text jex took is not the start of the paste: $(head -c 60 "$E2E_DIR/taken")"
 stop_session
 echo "ok"

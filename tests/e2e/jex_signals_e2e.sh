@@ -41,8 +41,14 @@ send -l "X"
 wait_for " 1a *large.txt"
 pid=$(pid_of jex)
 kill -TERM "$pid"
-# Let the first one be taken alone: pending together, SIGHUP would come first.
-sleep 0.02
+# Let the first one be taken alone (pending together, SIGHUP would come
+# first): the burst starts when the rescue has begun.
+i=0
+until [ "$(files_in "$work")" != "large.txt " ] || ! kill -0 "$pid" 2>/dev/null; do
+    i=$((i + 1))
+    [ "$i" -lt 2000 ] || fail "the rescue never began"
+    sleep 0.005
+done
 for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
     kill -TERM "$pid" 2>/dev/null || break
     kill -HUP "$pid" 2>/dev/null || break

@@ -13,8 +13,7 @@ printf 'one\ntwo\n' > "$work/s.txt"
 stop_resize_fg() {
     kill -TSTP "$(pid_of jex)"
     wait_for "Stopped"
-    resize "$1"
-    sleep 0.3
+    resize_to "$1"
     send -l "fg"
     send Enter
     wait_row "$1" "^ F=1  W=1" 5

@@ -16,7 +16,7 @@ const std::string frame_end = "\x1b[?2026l";
 const std::string key_pgdn = "\x1b[6~";
 
 TEST(jex_in_a_terminal, a_burst_of_keys_is_drawn_once_not_key_by_key) {
-    const std::string jex = testing_support::binary_dir() + "/editor/jex";
+    const std::string jex = testing_support::binary_dir() + "/bin/jex";
     if (!testing_support::file_exists(jex)) GTEST_SKIP() << "jex is not built";
     temp_dir dir;
     std::string text;

@@ -39,7 +39,7 @@ protected:
         testing_support::reset_platform();
         plat::set_backend(&hb_);
         fenk::state.drawing = true;
-        write_file(dir_.file("help.txt"), read_file(testing_support::binary_dir() + "/formatter/help.txt"));
+        write_file(dir_.file("help.txt"), read_file(testing_support::binary_dir() + "/bin/help.txt"));
         write_file(dir_.file("LIST.TXT"), listing);
     }
     void TearDown() override {

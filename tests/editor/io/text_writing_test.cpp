@@ -150,16 +150,21 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) _exit(save(f, path) == 0 ? 0 : 1);
+    // Watched until the save ends, however long the safe copy and its sync
+    // take on a busy machine.
     bool killed = false;
-    for (int tries = 0; tries < 2000000 && !killed; ++tries) {
+    int status = 0;
+    bool ended = false;
+    while (!killed && !ended) {
         struct stat st;
         if (stat(path.c_str(), &st) == 0 && st.st_size > 0 && st.st_size < full && st.st_size != 14) {
             kill(child, SIGKILL);
             killed = true;
+        } else {
+            ended = waitpid(child, &status, WNOHANG) == child;
         }
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    if (!ended) waitpid(child, &status, 0);
     ASSERT_TRUE(killed) << "the save ended before it could be killed";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(read_file(dir_.file("keep.txt.jex-backup")), "the old text\r\n");

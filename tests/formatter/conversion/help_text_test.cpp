@@ -96,7 +96,7 @@ TEST(HelpText, AFailedUnscramblingLeavesNoWorkFile) {
 
 TEST(HelpText, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
     temp_dir dir;
-    ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/formatter/help.txt", dir.file("of.fl")),
+    ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/bin/help.txt", dir.file("of.fl")),
               help_result::ok);
     std::vector<std::string> table;
     ASSERT_EQ(load_help_table(dir.file("of.fl"), table), help_result::ok);
