@@ -59,7 +59,7 @@ send F3
 wait_gone "notes.txt"
 wait_for " ediT "
 expect_screen_back "$before"
-[ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\r\ntwo\r\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
+[ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\ntwo\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
 send Up Up Up Enter
 wait_for "\$"
 stop_session
