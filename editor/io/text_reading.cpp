@@ -50,12 +50,13 @@ void report_not_found(const char* name, int row) {
 }
 
 // Whether any byte other than 0x1A follows the 0x1A that ended the text:
-// `rest` holds what the last read brought after it; the file is read on
-// from fd when that is all 0x1A.
+// `rest` holds what the last read brought after it; a regular file is read
+// on when that is all 0x1A (a pipe is not: its writer may never end).
 bool text_follows(int fd, const char* rest, std::size_t n) {
     for (;;) {
         for (std::size_t i = 0; i < n; ++i)
             if (rest[i] != eof_mark) return true;
+        if (file_bytes(fd) == 0) return false;
         ssize_t got = ::read(fd, staging, read_piece);
         if (got < 0 && errno == EINTR) {
             n = 0;
