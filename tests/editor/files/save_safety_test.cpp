@@ -134,6 +134,18 @@ TEST_F(save_safety_test, a_file_gone_from_disk_or_made_meanwhile) {
     EXPECT_EQ(read_file("new.txt"), "another program's\n");
 }
 
+TEST_F(save_safety_test, save_as_onto_the_files_own_name_counts_as_its_save) {
+    write_file("own.txt", "one\n");
+    window_info* w = open_file("own.txt");
+    change_line(w, "mine");
+    keys_.type("./own.txt").keys("Enter").type("y");
+    EXPECT_EQ(save_file_as(w), 0);
+    change_line(w, "again");
+    EXPECT_EQ(save_file(w), 0);  // what is there is the editor's own: nothing asked
+    EXPECT_TRUE(keys_.script_done());
+    EXPECT_EQ(read_file("own.txt"), "again\n");
+}
+
 TEST_F(save_safety_test, text_after_the_end_of_file_mark_is_dropped_only_when_the_user_says_so) {
     const std::string bytes = "abc\nmid\x1A" "after\nmore\n";
     write_file("eof.txt", bytes);
