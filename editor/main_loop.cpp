@@ -8,6 +8,7 @@
 #include "editor/keys/read_key.h"
 #include "editor/screen/console.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
 #include "editor/windows/window_order.h"
 #include "editor/windows/window_tiling.h"
@@ -29,6 +30,14 @@ void redraw_other_window(const window_info* v) {
     show_modified_mark(v);
 }
 
+// The file a command works on brings its line ending along: line_ending is
+// the current file's (Ctrl-F3 changes both).
+void take_line_ending(const file_info* f) {
+    if (modes.line_ending == f->line_ending) return;
+    modes.line_ending = f->line_ending;
+    show_line_ending();
+}
+
 }  // namespace
 
 void show_search_indicator(int index, std::uint8_t attr) {
@@ -41,6 +50,7 @@ void run_editor() {
     while (state.quit_requested != 1 && state.current_window) {
         follow_terminal_size();
         window_info* w = state.current_window;
+        take_line_ending(w->file);
 
         visit_outward(w, redraw_other_window);
         if (w->file->redraw == redraw_current || w->file->redraw == redraw_all) redraw_window(w);

@@ -10,6 +10,7 @@
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
+#include "platform/dos/attributes.h"
 #include "platform/terminal/frame.h"
 
 namespace jex {
@@ -21,6 +22,13 @@ void show_writing(const char* what, const std::string& name, int row) {
     compose_message(message, what, name, "'");
     show_prompt(message, row);
     plat::present_now();  // seen while the block is written, however long that takes
+}
+
+// A file without write bits is Read Only for every user, root too, who
+// could append to it all the same.
+bool read_only(const std::string& name) {
+    int attributes = 0;
+    return get_attributes(name.c_str(), &attributes) == 0 && (attributes & plat::attr_read_only);
 }
 
 }  // namespace
@@ -42,6 +50,10 @@ void write_block(window_info* w) {
         return;
     }
     const std::string name = state.edit_file_answer;
+    if (check_link_rule(name.c_str(), row) != 0) {
+        restore_row(row, saved);
+        return;
+    }
     if (check_file_exists(name.c_str()) != 0) {
         show_writing("writing block to '", name, row);
         if (write_file_text(name.c_str(), begin, end, kind) == -1)
@@ -55,6 +67,10 @@ void write_block(window_info* w) {
                 if (write_file_text(name.c_str(), begin, end, kind) == -1)
                     show_error(error_warning, row, "could not write block");
             }
+        } else if (answer == answer_append && read_only(name)) {
+            std::string message;
+            compose_message(message, "file  '", name, "' is Read Only");
+            show_error(error_warning, row, message);
         } else if (answer == answer_append) {
             show_writing("appending block to '", name, row);
             if (append_file_text(name.c_str(), begin, end, kind) == -1)

@@ -37,14 +37,14 @@ void report_interrupted_saves(const std::string& name) {
 
 int load_file(const std::string& name) {
     int result = 0;
-    long lines = 0;
+    read_facts read;
     int attributes = 0;
     const int error = get_attributes(name.c_str(), &attributes);
     // A name surely naming no file is a new one; a file that merely cannot be
     // looked at (no permission to search its directory, ...) is not, or saving
     // the empty text would replace it.
     if (error != plat::dos_file_not_found && error != plat::dos_path_not_found) {
-        result = load_at_text_end(name.c_str(), &lines);
+        result = load_at_text_end(name.c_str(), &read);
         if (result == -1) return -1;
     } else {
         state.load_end = state.text_end;
@@ -68,7 +68,10 @@ int load_file(const std::string& name) {
     *state.load_end = eof_mark;
     state.text_end = state.load_end + 1;
     f->file_end = state.text_end;
-    f->line_count = lines;
+    f->line_count = read.line_ends;
+    f->line_ending = read.lf_line_ends > 0 && read.crlf_line_ends == 0 ? line_ending_lf : line_ending_crlf;
+    f->read_from = read.stamp;
+    f->text_after_eof = read.text_after_eof_at >= 0;
     f->window_count = 0;
     f->next_window_letter = 'a';
     f->file_number = ++state.file_count;

@@ -1,7 +1,9 @@
 #include "editor/io/file_attributes.h"
 
 #include <cstdint>
+#include <string>
 
+#include "editor/io/safe_replace.h"
 #include "editor/screen/console.h"
 #include "editor/screen/messages.h"
 #include "platform/dos/attributes.h"
@@ -35,6 +37,14 @@ int check_write_protect(const char* name, int row) {
     if (ask_yes_no() == answer_yes && set_attributes(name, plat::attr_archive) == 0) result = 0;
     restore_row(row, under);
     return result;
+}
+
+int check_link_rule(const char* name, int row) {
+    if (!link_refused(name)) return 0;
+    std::string message;
+    compose_message(message, "not following another user's link '", name, "'");
+    show_error(error_warning, row, message);
+    return -1;
 }
 
 }  // namespace jex

@@ -1,12 +1,15 @@
 #include "editor/io/safe_replace.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -47,18 +50,67 @@ plat::unique_fd make_temp(const std::string& dir, const std::string& base, const
     return plat::unique_fd();
 }
 
-// A file in the temporary directory (random name), for the old text when
-// the file's own directory takes no new file.
-plat::unique_fd make_temp_elsewhere(const std::string& base, std::string& path) {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string stem = base.size() > 200 ? base.substr(0, 200) : base;
-    std::string pattern = plat::join_path(tmp && *tmp ? tmp : "/tmp", stem + backup_suffix + std::string("-XXXXXX"));
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    int fd = mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) return plat::unique_fd();
-    path.assign(name.data());
-    return plat::unique_fd(fd);
+std::string home_directory() {
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') return home;
+    const struct passwd* user = getpwuid(geteuid());
+    return user && user->pw_dir && *user->pw_dir == '/' ? std::string(user->pw_dir) : std::string();
+}
+
+// The user's state directory for the editor: $XDG_STATE_HOME/jex when that
+// is an absolute path, else ~/.local/state/jex. With `make` the missing
+// folders are made (0700), and one that is not the user's own is not used.
+// "" when there is none.
+std::string state_directory(bool make) {
+    const char* xdg = std::getenv("XDG_STATE_HOME");
+    std::string top = xdg && *xdg == '/' ? std::string(xdg) : std::string();
+    if (top.empty()) {
+        std::string home = home_directory();
+        if (home.empty()) return {};
+        top = plat::join_path(plat::join_path(home, ".local"), "state");
+    }
+    std::string dir = plat::join_path(top, "jex");
+    if (make) {
+        for (std::size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1))
+            mkdir(dir.substr(0, slash).c_str(), 0700);
+        mkdir(dir.c_str(), 0700);
+    }
+    struct stat st;
+    if (lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (make && st.st_uid != geteuid())) return {};
+    return dir;
+}
+
+// The name a file's safe copy takes in the state directory: its base name
+// and a hash of its full path, so that files of one name in different
+// directories keep apart and the copy is found again from the file.
+std::string state_copy_base(const std::string& path) {
+    std::string dir = directory_of(path);
+    std::string full;
+    if (char* real = realpath(dir.c_str(), nullptr)) {
+        full = plat::join_path(real, base_of(path));
+        std::free(real);
+    } else {
+        full = plat::absolute_path(path);
+    }
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char c : full) hash = (hash ^ c) * 1099511628211ull;
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    std::string base = base_of(path);
+    if (base.size() > 200) base.resize(200);
+    return base + "." + hex;
+}
+
+// Whether the kernel's protected-symlinks rule lets the link at `link` be
+// followed: always, unless it stands in a sticky directory that everybody
+// may write, where only the user's own links and those of the directory's
+// owner are.
+bool may_follow(const std::string& link, const struct stat& link_st) {
+    struct stat dir;
+    if (stat(directory_of(link).c_str(), &dir) != 0) return false;
+    constexpr mode_t shared = S_ISVTX | S_IWOTH;
+    if ((dir.st_mode & shared) != shared) return true;
+    return link_st.st_uid == geteuid() || link_st.st_uid == dir.st_uid;
 }
 
 // Whether the new file got the old one's owner and group: a rename would
@@ -136,23 +188,30 @@ std::vector<std::string> interrupted_save_files(const std::string& name) {
     const std::string path = resolve_links(name);
     const std::string dir = directory_of(path);
     const std::string base = base_of(path);
-    for (const char* what : {new_suffix, backup_suffix, rescue_suffix}) {
+    auto look = [&found](const std::string& stem) {
         for (int n = 1; n < 100; ++n) {
-            std::string candidate = plat::join_path(dir, base + what);
-            if (n > 1) candidate += "." + std::to_string(n);
+            std::string candidate = n == 1 ? stem : stem + "." + std::to_string(n);
             struct stat st;
             if (lstat(candidate.c_str(), &st) != 0) break;
             found.push_back(candidate);
         }
-    }
+    };
+    for (const char* what : {new_suffix, backup_suffix, rescue_suffix}) look(plat::join_path(dir, base + what));
+    if (std::string state = state_directory(false); !state.empty())
+        look(plat::join_path(state, state_copy_base(path) + backup_suffix));
     return found;
 }
 
-std::string resolve_links(const std::string& name) {
+std::string resolve_links(const std::string& name, bool* refused) {
+    if (refused) *refused = false;
     std::string path = name;
     for (int depth = 0; depth < max_link_depth; ++depth) {
         struct stat st;
         if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        if (!may_follow(path, st)) {
+            if (refused) *refused = true;
+            return path;
+        }
         std::vector<char> target(PATH_MAX + 1);
         ssize_t n = readlink(path.c_str(), target.data(), PATH_MAX);
         if (n <= 0) return path;
@@ -162,12 +221,23 @@ std::string resolve_links(const std::string& name) {
     return path;
 }
 
+bool link_refused(const std::string& name) {
+    bool refused = false;
+    resolve_links(name, &refused);
+    return refused;
+}
+
 output_file::~output_file() { abandon(); }
 
 int output_file::open(const char* name, bool append) {
     abandon();
     plat::ignore_write_signals();  // a file-size limit fails the write, not the program
-    path_ = resolve_links(name);
+    bool refused = false;
+    path_ = resolve_links(name, &refused);
+    if (refused) {
+        errno = EACCES;  // what the kernel says when its own rule refuses a link
+        return -1;
+    }
     const std::string dir = directory_of(path_);
 
     if (append) {
@@ -228,23 +298,30 @@ int output_file::open(const char* name, bool append) {
     }
 
     // In place: first a safe copy of the old text, beside it under a name
-    // that says what it is until the new text is complete and synced (or in
-    // the temporary directory when its directory takes no new files).
+    // that says what it is until the new text is complete and synced (or,
+    // private to the user, in the state directory when the file's directory
+    // takes no new files).
     plat::unique_fd old(::open(path_.c_str(), O_RDONLY | O_CLOEXEC));
     if (!old) return -1;
     plat::unique_fd copy = make_temp(dir, base_of(path_), backup_suffix, copy_path_);
-    if (!copy) copy = make_temp_elsewhere(base_of(path_), copy_path_);
-    if (!copy) return -1;
-    fchmod(copy.get(), st.st_mode & 0777);
+    if (copy) {
+        fchmod(copy.get(), st.st_mode & 0777);
+    } else {
+        const int error = errno;
+        const std::string state = state_directory(true);
+        if (!state.empty()) copy = make_temp(state, state_copy_base(path_), backup_suffix, copy_path_);
+        if (!copy) {
+            errno = error;
+            return -1;
+        }
+    }
     if (!copy_contents(old.get(), copy.get()) || fsync(copy.get()) != 0 || copy.close() != 0) {
-        unlink(copy_path_.c_str());
-        copy_path_.clear();
+        drop_copy();
         return -1;
     }
     fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
     if (!fd_) {
-        unlink(copy_path_.c_str());
-        copy_path_.clear();
+        drop_copy();
         return -1;
     }
     how_ = method::in_place;
@@ -257,13 +334,17 @@ int output_file::commit() {
     if (fsync(fd_.get()) != 0 && !(how_ == method::device && (errno == EINVAL || errno == EROFS))) ok = false;
     if (fd_.close() != 0) ok = false;
     if (!ok) {
+        const int error = errno;
         abandon();
+        errno = error;
         return -1;
     }
     switch (how_) {
         case method::rename_over:
             if (rename(temp_path_.c_str(), path_.c_str()) != 0) {
+                const int error = errno;
                 abandon();
+                errno = error;
                 return -1;
             }
             temp_path_.clear();
@@ -280,6 +361,13 @@ int output_file::commit() {
     }
     how_ = method::none;
     return 0;
+}
+
+void output_file::drop_copy() {
+    const int error = errno;
+    unlink(copy_path_.c_str());
+    copy_path_.clear();
+    errno = error;
 }
 
 void output_file::abandon() {

@@ -123,8 +123,10 @@ std::string home_directory() {
 std::vector<rescued_file> save_unsaved_files() {
     plat::present_now();
     std::vector<rescued_file> done;
+    const line_ending_mode current = modes.line_ending;
     for (const file_info* f = state.file_list; f; f = f->next) {
         if (f->modified != 1 && !holds_buffered_line(f)) continue;
+        modes.line_ending = f->line_ending;  // each file as a save of it would write it
         rescued_file r{f->name, {}};
         std::string base = f->name.empty() ? std::string("jex") : f->name;
         r.save_name = rescue_to(f, base, done);
@@ -133,6 +135,7 @@ std::vector<rescued_file> save_unsaved_files() {
                 r.save_name = rescue_to(f, plat::join_path(home, plat::base_name(base)), done);
         done.push_back(r);
     }
+    modes.line_ending = current;
     return done;
 }
 

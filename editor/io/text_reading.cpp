@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor_state.h"
+#include "editor/io/disk_stamp.h"
 #include "editor/io/text_conversion.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
@@ -48,15 +49,42 @@ void report_not_found(const char* name, int row) {
     restore_row(row, under);
 }
 
+// Whether any byte other than 0x1A follows the 0x1A that ended the text:
+// `rest` holds what the last read brought after it; a regular file is read
+// on when that is all 0x1A (a pipe is not: its writer may never end).
+bool text_follows(int fd, const char* rest, std::size_t n) {
+    for (;;) {
+        for (std::size_t i = 0; i < n; ++i)
+            if (rest[i] != eof_mark) return true;
+        if (file_bytes(fd) == 0) return false;
+        ssize_t got = ::read(fd, staging, read_piece);
+        if (got < 0 && errno == EINTR) {
+            n = 0;
+            continue;
+        }
+        if (got <= 0) return false;
+        rest = staging;
+        n = static_cast<std::size_t>(got);
+    }
+}
+
+void warn_text_after_eof(long long at, int row) {
+    std::string message;
+    compose_message(message, "text after the end-of-file mark (0x1A) at byte ", std::to_string(at), " is not loaded");
+    show_error(error_warning, row, message);
+}
+
 }  // namespace
 
-int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row, long* line_ends) {
-    if (line_ends) *line_ends = 0;
+int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out, int row, read_facts* facts) {
+    read_facts found;
+    if (facts) *facts = found;
     plat::unique_fd fd(::open(name, O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd) {
         report_not_found(name, row);
         return -1;
     }
+    found.stamp = stamp_of_descriptor(fd.get());
     // Non-blocking only so that opening a FIFO cannot hang; reads may wait.
     int flags = fcntl(fd.get(), F_GETFL);
     if (flags >= 0) fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
@@ -73,6 +101,7 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
     pool_pos limit = end - load_reserve;
     pool_pos pos = dest;  // end of the converted text
     long lines = 0;
+    long long offset = 0;  // of the first byte in staging, in the file
     int result = 0;
     {
         std::size_t size = file_bytes(fd.get());
@@ -95,13 +124,21 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
                 compose_message(message, "error reading file '", name, "'");
                 show_error(error_warning, row, message);
                 *out = pos;
-                if (line_ends) *line_ends = lines;
+                found.line_ends = lines;
+                if (facts) *facts = found;
                 return -1;
             }
             if (got > 0) plat::present_if_due();
             std::size_t n = kept + static_cast<std::size_t>(got);
             kept = got > 0 && staging[n - 1] == '\r' ? 1 : 0;
             converted_text c = convert_read_text(staging, n - kept, pos, limit);
+            // Every byte taken and not stored is a CR dropped before its LF.
+            const long crlf = static_cast<long>(static_cast<pool_count>(c.used) - (c.end - pos));
+            found.crlf_line_ends += crlf;
+            found.lf_line_ends += c.line_ends - crlf;
+            if (c.eof && text_follows(fd.get(), staging + c.used + 1, n - c.used - 1))
+                found.text_after_eof_at = offset + static_cast<long long>(c.used);
+            offset += static_cast<long long>(n - kept);
             pos = c.end;
             lines += c.line_ends;
             if (c.full || pos >= limit) {
@@ -118,13 +155,15 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
         ++lines;
     }
     *out = pos;
-    if (line_ends) *line_ends = lines;
+    found.line_ends = lines;
+    if (facts) *facts = found;
+    if (found.text_after_eof_at >= 0) warn_text_after_eof(found.text_after_eof_at, row);
     return result;
 }
 
-int load_at_text_end(const char* name, long* line_ends) {
+int load_at_text_end(const char* name, read_facts* facts) {
     state.load_end = state.text_end;
-    return load_file_text(name, state.text_end, state.pool_end, &state.load_end, state.message_row, line_ends);
+    return load_file_text(name, state.text_end, state.pool_end, &state.load_end, state.message_row, facts);
 }
 
 }  // namespace jex

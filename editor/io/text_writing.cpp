@@ -1,6 +1,7 @@
 #include "editor/io/text_writing.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "editor/editor_state.h"
@@ -113,15 +114,28 @@ int write_text(const char* name, const char* mode, pool_pos start, pool_pos end,
     }
     if (kind != box_block && to < from) return -1;
 
-    output_file file;
-    if (file.open(name, append) != 0) return -1;
-    text_writer out(file.fd(), crlf);
-    if (kind == box_block)
-        write_box(out, start, end, block->block_begin_col, block->block_end_col);
-    else
-        out.put(from, static_cast<std::size_t>(to - from));
-    if (!out.finish()) return -1;
-    return file.commit();
+    // errno keeps the reason of the first failure: putting the old file
+    // back makes calls of its own.
+    int result = -1;
+    int error = 0;
+    {
+        output_file file;
+        if (file.open(name, append) != 0) {
+            error = errno;
+        } else {
+            text_writer out(file.fd(), crlf);
+            if (kind == box_block)
+                write_box(out, start, end, block->block_begin_col, block->block_end_col);
+            else
+                out.put(from, static_cast<std::size_t>(to - from));
+            if (!out.finish())
+                error = errno;
+            else if ((result = file.commit()) != 0)
+                error = errno;
+        }
+    }
+    if (result != 0) errno = error;
+    return result;
 }
 
 int write_range_to(int fd, pool_pos start, pool_pos end) {

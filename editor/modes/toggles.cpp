@@ -30,8 +30,9 @@ void toggle_word_wrap(window_info*) {
     show_word_wrap();
 }
 
-void toggle_crlf(window_info*) {
+void toggle_crlf(window_info* w) {
     modes.line_ending = modes.line_ending == line_ending_crlf ? line_ending_lf : line_ending_crlf;
+    w->file->line_ending = modes.line_ending;
     show_line_ending();
 }
 

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string>
 
+#include "editor/mode_flags.h"
+
 namespace jex {
 
 // A position in the text pool: the address of one byte of it. Positions are
@@ -27,6 +29,17 @@ struct marker {
 };
 
 struct window_info;
+
+// What stood on disk under a file's name: enough to tell whether another
+// program has written or replaced it since.
+struct disk_stamp {
+    bool present = false;  // false: no file stood there
+    unsigned long long device = 0;
+    unsigned long long inode = 0;
+    long long size = 0;
+    long long modified_seconds = 0;
+    long modified_nanoseconds = 0;
+};
 
 // Block kinds of file_info::block_kind and range kinds of write_text.
 enum block_kind : int { no_block = 0, box_block = 1, line_block = 2, stream_block = 3 };
@@ -51,6 +64,12 @@ struct file_info {
     int window_count = 0;
     int next_window_letter = 'a';
     int attributes = 0;  // DOS attribute word read when the file was opened
+    // How the file's lines ended when it was read (LF when every one was a
+    // lone LF; CR LF otherwise, and for a new file): line_ending while the
+    // file is current.
+    line_ending_mode line_ending = line_ending_crlf;
+    disk_stamp read_from;         // the file on disk when it was read or last saved
+    bool text_after_eof = false;  // the file held text after a 0x1A that was not loaded
     file_info* next = nullptr;
     file_info* prev = nullptr;
 };

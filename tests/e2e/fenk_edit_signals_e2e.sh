@@ -35,7 +35,7 @@ edit_through_fenk
 kill -TERM "$fenk_pid"
 wait_ended "$jex_pid" 5 jex
 wait_ended "$fenk_pid" 5 FENK
-[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
+[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\ntwo\n' ] ||
     fail "SIGTERM to FENK: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 wait_for "\$"
 [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] || fail "left in the alternate screen"
@@ -48,7 +48,7 @@ edit_through_fenk
 tmux kill-session -t "$E2E_SESSION"
 wait_ended "$jex_pid" 5 jex
 wait_ended "$fenk_pid" 5 FENK
-[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
+[ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\ntwo\n' ] ||
     fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 [ "$(files_in "$work")" = "help.txt notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"
 stop_session

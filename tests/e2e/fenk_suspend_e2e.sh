@@ -61,7 +61,7 @@ send F3
 wait_gone "notes.txt"
 wait_for " ediT "
 expect_screen_back "$before"
-[ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\r\ntwo\r\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
+[ "$(od -An -c "$work/notes.txt" | tr -d ' \n')" = 'A123one\ntwo\n' ] || fail "notes.txt: $(od -An -c "$work/notes.txt")"
 # E (Exit's letter) ends FENK.
 send_until "\$" e
 stop_session

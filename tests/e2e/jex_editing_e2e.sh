@@ -40,7 +40,7 @@ send F3
 wait_for "[exit 0]"
 wait_for "[stty done]"; screen | grep -qx "icanon" || fail "the terminal was not given back in canonical mode"
 
-[ "$(od -An -c "$work/copy.txt" | tr -d ' \n')" = 'first\r\nsecond!\r\n' ] || fail "copy.txt: $(od -An -c "$work/copy.txt")"
+[ "$(od -An -c "$work/copy.txt" | tr -d ' \n')" = 'first\nsecond!\n' ] || fail "copy.txt: $(od -An -c "$work/copy.txt")"
 [ "$(cat "$work/two.txt")" = "$(printf 'first\nsecond')" ] || fail "two.txt changed"
 [ "$(od -An -c "$work/one.txt" | tr -d ' \n')" = 'alpha\r\nbeta\r\ngamma\r\n' ] || fail "one.txt changed"
 stop_session
@@ -61,6 +61,6 @@ kill -HUP "$jex_pid"
 wait_for "[exit 129]"
 screen | grep -qF "jex: the changes to two.txt are in two.txt.save" || fail "no word of the save file"
 wait_for "[stty done]"; screen | grep -qx "icanon" || fail "the terminal was not given back after SIGHUP"
-[ "$(od -An -c "$work/two.txt.save" | tr -d ' \n')" = 'newfirst\r\nsecond\r\n' ] || fail "two.txt.save: $(od -An -c "$work/two.txt.save")"
+[ "$(od -An -c "$work/two.txt.save" | tr -d ' \n')" = 'newfirst\nsecond\n' ] || fail "two.txt.save: $(od -An -c "$work/two.txt.save")"
 [ "$(cat "$work/two.txt")" = "$(printf 'first\nsecond')" ] || fail "two.txt was written over"
 echo "ok"

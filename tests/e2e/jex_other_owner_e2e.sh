@@ -35,11 +35,12 @@ edit_as_nobody() {
     stop_session
 }
 
-# kept DIR FILE TEXT IDENTITY: FILE holds "new " + TEXT with CR LF, its
+# kept DIR FILE TEXT IDENTITY: FILE holds "new " + TEXT with LF, its
 # owner, group and mode are IDENTITY (stat's "%U %G %a"), and nothing else
 # is in DIR.
 kept() {
-    [ "$(cat "$1/$2")" = "$(printf 'new %s\r' "$3")" ] || fail "$2: $(od -An -c "$1/$2")"
+    [ "$(od -An -c "$1/$2" | tr -d ' \n')" = "$(printf 'new %s\n' "$3" | od -An -c | tr -d ' \n')" ] ||
+        fail "$2: $(od -An -c "$1/$2")"
     [ "$(stat -c '%U %G %a' "$1/$2")" = "$4" ] || fail "$2 is now $(stat -c '%U %G %a' "$1/$2")"
     [ "$(ls -A "$1")" = "$2" ] || fail "the save left: $(ls -A "$1")"
 }

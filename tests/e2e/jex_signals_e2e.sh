@@ -26,7 +26,7 @@ pid=$(pid_of jex)
 [ -n "$pid" ] || fail "no jex under the shell"
 tmux kill-session -t "$E2E_SESSION"
 wait_ended "$pid"
-[ "$(od -An -c "$work/notes.txt.save" | tr -d ' \n')" = 'keptfirst\r\nsecond\r\n' ] ||
+[ "$(od -An -c "$work/notes.txt.save" | tr -d ' \n')" = 'keptfirst\nsecond\n' ] ||
     fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 [ "$(files_in "$work")" = "notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"
 stop_session
@@ -58,7 +58,7 @@ done
 # and only after the rescue is complete.
 wait_for "[exit 1" 20
 screen | grep -qE '^\[exit (143|129)\]$' || fail "the burst did not end jex by its signals"
-expected=$(($(wc -c < "$work/large.txt") + 400000 + 1))
+expected=$(($(wc -c < "$work/large.txt") + 1))  # the X; its lines ended in LF and still do
 [ "$(wc -c < "$work/large.txt.save")" -eq "$expected" ] ||
     fail "large.txt.save has $(wc -c < "$work/large.txt.save") bytes, not $expected"
 [ "$(head -c 8 "$work/large.txt.save")" = "Xline 0 " ] || fail "large.txt.save does not hold the change"
@@ -117,7 +117,7 @@ send -l "typed"
 wait_for "typedone"
 send F2
 wait_for " 1a  s.txt"
-[ "$(od -An -c "$work/s.txt" | tr -d ' \n')" = 'typedone\r\ntwo\r\n' ] || fail "s.txt: $(od -An -c "$work/s.txt")"
+[ "$(od -An -c "$work/s.txt" | tr -d ' \n')" = 'typedone\ntwo\n' ] || fail "s.txt: $(od -An -c "$work/s.txt")"
 send F3
 wait_for "\$"
 stop_session

@@ -87,6 +87,8 @@ wait_for " 1a *slow.txt"
 rm "$work/slow.txt"
 mkfifo "$work/slow.txt"
 send F2
+wait_for "File changed on disk since it was read. Overwrite? (y/n)"  # the FIFO is not the file read
+send y
 wait_for "Saving 'slow.txt'"
 [ "$(tr -d '\r' < "$work/slow.txt")" = "new old" ] || fail "the save did not go through"
 wait_for " 1a  slow.txt"

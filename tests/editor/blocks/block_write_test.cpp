@@ -58,8 +58,8 @@ TEST_F(block_write, each_kind_writes_its_extent_to_a_new_file_in_either_line_end
             reset_editor_state();
             ASSERT_EQ(allocate_pool_bytes(1 << 16), 0);
             start_pool_text();
-            modes.line_ending = ending;
             window_info* w = with_block(c.kind, c.bl, c.bc, c.el, c.ec);
+            w->file->line_ending = ending;  // as read from a file of such lines
             std::string name = "k" + std::to_string(c.kind) + "_" + std::to_string(c.bl) + "_" + std::to_string(ending);
             keys_.keys("Alt-W").type(name).keys("Enter");
             main_loop_turn();
@@ -91,11 +91,17 @@ TEST_F(block_write, an_existing_file_is_overwritten_appended_to_or_kept) {
     EXPECT_EQ(row_of(w), "") << "the row is put back";
 }
 
-TEST_F(block_write, a_read_only_file_is_overwritten_only_when_the_user_says_so) {
-    with_block(2, 2, 0, 2, 0);
+// Run as root (who may write any file) this shows that the attribute, not
+// the right to write, decides.
+TEST_F(block_write, a_read_only_file_is_overwritten_only_when_the_user_says_so_and_never_appended_to) {
+    window_info* w = with_block(2, 2, 0, 2, 0);
     write_file("ro.txt", "kept\n");
     chmod("ro.txt", 0444);
-    keys_.keys("Alt-W").type("ro.txt").keys("Enter").type("on");
+    keys_.keys("Alt-W").type("ro.txt").keys("Enter").type("a");
+    main_loop_turn();
+    EXPECT_EQ(row_of(w), "Warning: file  'ro.txt' is Read Only: press a key");
+    EXPECT_EQ(read_file("ro.txt"), "kept\n");
+    keys_.keys("Enter Alt-W Enter").type("on");
     main_loop_turn();
     EXPECT_EQ(read_file("ro.txt"), "kept\n");
     keys_.keys("Alt-W Enter").type("oy");

@@ -12,6 +12,7 @@
 #include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/save_file.h"
+#include "editor/io/disk_stamp.h"
 #include "editor/io/file_attributes.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/support/editor_fixture.h"
@@ -133,6 +134,7 @@ TEST_F(file_commands_test, save_writes_a_modified_file_and_nothing_else) {
     EXPECT_EQ(cells(23, 0, 80), row);
 
     change_line(w, "FIRST");
+    keys_.type("y");  // to "File changed on disk since it was read. Overwrite? (y/n)"
     run_command(save, w);
     EXPECT_EQ(read_file("a.txt"), "FIRST\r\nsecond\r\n");
     EXPECT_EQ(w->file->modified, 0);
@@ -166,12 +168,13 @@ TEST_F(file_commands_test, save_shows_what_it_writes_and_why_it_failed) {
     ASSERT_EQ(open_window(), 0);
     f->modified = 1;
     EXPECT_THROW(run_command(save, state.current_window), plat::script_used_up);
-    EXPECT_EQ(cells(23, 0, 80), warning_row("cannot write to 'missing/dir.txt'"));
+    EXPECT_EQ(cells(23, 0, 80), warning_row("cannot write to 'missing/dir.txt' - No such file or directory"));
     EXPECT_EQ(f->modified, 1);
 
     // A name whose attributes say read-only (here a directory without write bits).
     ASSERT_EQ(mkdir("locked", 0555), 0);
     f->name = "locked";
+    f->read_from = stamp_of("locked");  // as if read from there
     keys_.keys("Enter");
     EXPECT_EQ(save_file(state.current_window), -1);
     EXPECT_EQ(f->modified, 1);

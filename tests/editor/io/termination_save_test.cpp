@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(termination_save_test, every_unsaved_file_goes_beside_itself_and_nothing_is_replaced) {
-    write_file("changed.txt", "old one\nold two\n");
+    write_file("changed.txt", "old one\r\nold two\r\n");
     write_file("clean.txt", "clean\n");
     write_file("edited.txt", "first\nsecond\nthird\n");
     window_info* changed = open_file("changed.txt");
@@ -54,6 +54,7 @@ TEST_F(termination_save_test, every_unsaved_file_goes_beside_itself_and_nothing_
     load_line_buffer(edited->line, edited->bottom_row);
     std::memcpy(state.line_buffer, "SECOND, longer than before\n\x1a", 28);
     const std::string pool_before(state.pool_start, state.text_end);
+    modes.line_ending = line_ending_crlf;  // as another file's; each is written with its own
 
     std::vector<rescued_file> rescued = save_unsaved_files();
     ASSERT_EQ(rescued.size(), 3u);
@@ -62,9 +63,9 @@ TEST_F(termination_save_test, every_unsaved_file_goes_beside_itself_and_nothing_
     EXPECT_EQ(rescued[2].save_name, "edited.txt.save");
     EXPECT_EQ(read_file("changed.txt.save"), "new one\r\nold two\r\n");
     EXPECT_EQ(read_file("jex.save"), "");
-    EXPECT_EQ(read_file("edited.txt.save"), "first\r\nSECOND, longer than before\r\nthird\r\n");
+    EXPECT_EQ(read_file("edited.txt.save"), "first\nSECOND, longer than before\nthird\n");
     EXPECT_FALSE(file_exists("clean.txt.save"));
-    EXPECT_EQ(read_file("changed.txt"), "old one\nold two\n");
+    EXPECT_EQ(read_file("changed.txt"), "old one\r\nold two\r\n");
     EXPECT_EQ(read_file("edited.txt"), "first\nsecond\nthird\n");
     EXPECT_EQ(std::string(state.pool_start, state.text_end), pool_before);
     EXPECT_EQ(state.line_buffer_active, 1);
@@ -80,7 +81,7 @@ TEST_F(termination_save_test, a_save_name_that_is_a_file_being_edited_is_not_use
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(rescued[0].save_name, "a.save.2");
     EXPECT_EQ(read_file("a.save"), "a file of its own\n");
-    EXPECT_EQ(read_file("a.save.2"), "a text\r\n");
+    EXPECT_EQ(read_file("a.save.2"), "a text\n");
 
     // Two copies of one file loaded: each gets its own save file.
     open_file("a")->file->modified = 1;
@@ -126,7 +127,7 @@ TEST_F(termination_save_test, a_directory_that_takes_no_file_sends_the_copy_home
     std::vector<rescued_file> rescued = save_unsaved_files();
     ASSERT_EQ(rescued.size(), 1u);
     EXPECT_EQ(rescued[0].save_name, home.file("notes.txt.save"));
-    EXPECT_EQ(read_file(home.file("notes.txt.save")), "notes\r\n");
+    EXPECT_EQ(read_file(home.file("notes.txt.save")), "notes\n");
     if (old_home)
         setenv("HOME", saved_home.c_str(), 1);
     else
@@ -142,7 +143,7 @@ TEST_F(termination_save_test, the_routine_ends_the_program_with_the_signal_statu
     } catch (const plat::program_ended& e) {
         EXPECT_EQ(e.status, 128 + SIGHUP);
     }
-    EXPECT_EQ(read_file("x.txt.save"), "x\r\n");
+    EXPECT_EQ(read_file("x.txt.save"), "x\n");
     EXPECT_EQ(state.file_list, nullptr);  // the exit steps ran
 }
 

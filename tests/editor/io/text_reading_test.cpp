@@ -23,11 +23,11 @@ using testing_support::write_file;
 class file_loading_test : public editor_test {
 protected:
     // Loads the bytes as a file; returns the result and the text loaded.
-    int load(const std::string& bytes, std::string& text) {
+    int load(const std::string& bytes, std::string& text, read_facts* facts = nullptr) {
         std::string path = dir_.file("in.txt");
         write_file(path, bytes);
         pool_pos start = state.text_end;
-        int result = load_at_text_end(path.c_str());
+        int result = load_at_text_end(path.c_str(), facts);
         text.assign(start, state.load_end);
         return result;
     }
@@ -39,22 +39,47 @@ TEST_F(file_loading_test, line_ends_and_the_end_of_file_byte_are_read_as_text_mo
         const char* name;
         std::string bytes;
         std::string text;
+        long crlf_ends, lf_ends;  // the file's own line ends
+        long long after_eof;      // text after a 0x1A at this byte (warned), or -1
     } cases[] = {
-        {"CR LF", "one\r\ntwo\r\n", "one\ntwo\n"},
-        {"LF", "one\ntwo\n", "one\ntwo\n"},
-        {"mixed, lone CR kept", "a\rb\r\nc\n\r", "a\rb\nc\n\r\n"},
-        {"no final line end", "one\ntwo", "one\ntwo\n"},
-        {"0x1A in the middle", "one\ntw\x1Ao\nthree\n", "one\ntw\n"},
-        {"0x1A right after CR", "one\r\x1A\n", "one\r\n"},
-        {"empty file", "", ""},
-        {"only 0x1A", "\x1A", ""},
-        {"tabs and high bytes stay", "\tx\xFF\x01\n", "\tx\xFF\x01\n"},
+        {"CR LF", "one\r\ntwo\r\n", "one\ntwo\n", 2, 0, -1},
+        {"LF", "one\ntwo\n", "one\ntwo\n", 0, 2, -1},
+        {"mixed, lone CR kept", "a\rb\r\nc\n\r", "a\rb\nc\n\r\n", 1, 1, -1},
+        {"no final line end", "one\ntwo", "one\ntwo\n", 0, 1, -1},
+        {"0x1A in the middle", "one\ntw\x1Ao\nthree\n", "one\ntw\n", 0, 1, 6},
+        {"text after a 0x1A", "abc\nmid\x1A" "after\nmore\n", "abc\nmid\n", 0, 1, 7},
+        {"0x1A right after CR", "one\r\x1A\n", "one\r\n", 0, 0, 4},
+        {"a final 0x1A", "one\r\n\x1A", "one\n", 1, 0, -1},
+        {"0x1A padding", "one\n\x1A\x1A\x1A", "one\n", 0, 1, -1},
+        {"0x1A padding, then text", "one\n\x1A\x1A\x1Ax", "one\n", 0, 1, 4},
+        {"empty file", "", "", 0, 0, -1},
+        {"only 0x1A", "\x1A", "", 0, 0, -1},
+        {"tabs and high bytes stay", "\tx\xFF\x01\n", "\tx\xFF\x01\n", 0, 1, -1},
     };
     for (const case_t& c : cases) {
         std::string text;
-        EXPECT_EQ(load(c.bytes, text), 0) << c.name;
+        read_facts facts;
+        if (c.after_eof >= 0) keys_.keys("Enter");  // for the warning
+        EXPECT_EQ(load(c.bytes, text, &facts), 0) << c.name;
+        EXPECT_TRUE(keys_.script_done()) << c.name;
         EXPECT_EQ(text, c.text) << c.name;
+        EXPECT_EQ(facts.crlf_line_ends, c.crlf_ends) << c.name;
+        EXPECT_EQ(facts.lf_line_ends, c.lf_ends) << c.name;
+        EXPECT_EQ(facts.text_after_eof_at, c.after_eof) << c.name;
+        EXPECT_TRUE(facts.stamp.present) << c.name;
     }
+}
+
+TEST_F(file_loading_test, text_after_the_end_of_file_mark_is_named_with_its_byte) {
+    std::string text;
+    EXPECT_THROW(load("abc\nmid\x1A" "after\n", text), plat::script_used_up);
+    EXPECT_EQ(cells(state.message_row, 0, 80),
+              padded_row("Warning: text after the end-of-file mark (0x1A) at byte 7 is not loaded: press a key"));
+    // Text that only a later read brings.
+    read_facts facts;
+    keys_.keys("Enter");
+    EXPECT_EQ(load("a\n\x1A" + std::string(std::size_t{600} << 10, '\x1A') + "z", text, &facts), 0);
+    EXPECT_EQ(facts.text_after_eof_at, 2);
 }
 
 TEST_F(file_loading_test, crlf_split_across_large_reads_is_still_one_line_end) {
@@ -127,14 +152,25 @@ protected:
         std::string path = dir_.file("in.txt");
         write_file(path, bytes);
         pool_pos start = state.text_end;
-        long lines = -1;
-        ASSERT_EQ(load_at_text_end(path.c_str(), &lines), 0) << what;
+        // The reference: line ends before the first 0x1A, and whether other
+        // bytes follow it.
+        const std::size_t eof = std::min(bytes.find('\x1A'), bytes.size());
+        long crlf = 0, lf = 0;
+        for (std::size_t i = 0; i < eof; ++i)
+            if (bytes[i] == '\n') ++(i > 0 && bytes[i - 1] == '\r' ? crlf : lf);
+        const bool after = eof < bytes.size() && bytes.find_first_not_of('\x1A', eof) != std::string::npos;
+        if (after) keys_.keys("Enter");
+        read_facts facts;
+        ASSERT_EQ(load_at_text_end(path.c_str(), &facts), 0) << what;
         std::string expected = text_mode(bytes);
         if (!expected.empty() && expected.back() != '\n') expected += '\n';
         std::string text(start, state.load_end);
         EXPECT_EQ(text.size(), expected.size()) << what;
         EXPECT_TRUE(text == expected) << what;
-        EXPECT_EQ(lines, line_ends_in(expected)) << what;
+        EXPECT_EQ(facts.line_ends, line_ends_in(expected)) << what;
+        EXPECT_EQ(facts.crlf_line_ends, crlf) << what;
+        EXPECT_EQ(facts.lf_line_ends, lf) << what;
+        EXPECT_EQ(facts.text_after_eof_at, after ? static_cast<long long>(eof) : -1) << what;
         state.text_end = state.load_end = state.pool_start;
     }
 };
@@ -190,13 +226,13 @@ TEST_F(large_file_loading_test, a_cut_keeps_exactly_the_text_up_to_the_limit) {
             std::string path = dir_.file("cut.txt");
             write_file(path, base);
             keys_.key(bios(0x1C0D));
-            long lines = -1;
-            EXPECT_EQ(load_at_text_end(path.c_str(), &lines), 1) << room;
+            read_facts facts;
+            EXPECT_EQ(load_at_text_end(path.c_str(), &facts), 1) << room;
             std::string expected = whole.substr(0, room);
             if (expected.back() != '\n') expected += '\n';
             std::string text(state.pool_start, state.load_end);
             EXPECT_TRUE(text == expected) << room;
-            EXPECT_EQ(lines, line_ends_in(expected)) << room;
+            EXPECT_EQ(facts.line_ends, line_ends_in(expected)) << room;
         }
     }
 }

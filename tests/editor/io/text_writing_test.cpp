@@ -17,6 +17,7 @@
 #include "editor/editor_state.h"
 #include "editor/files/edit_file.h"
 #include "editor/io/file_attributes.h"
+#include "editor/io/safe_replace.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/window_support.h"
 #include "editor/text/line_walking.h"
@@ -172,6 +173,78 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
     // Opening the file warns of what the interrupted save left.
     EXPECT_THROW(load_file(path), plat::script_used_up);
     EXPECT_EQ(cells(23, 0, 80), warning_row("an interrupted save left '" + dir_.file("keep.txt.jex-backup") + "'"));
+}
+
+// A file written in place whose directory takes no new file: its safe copy
+// goes to the user's state directory, private, and a copy a killed save
+// left there is named when the file is opened. Root, for whom every
+// directory takes new files, saves as a second user.
+TEST_F(file_saving_test, the_safe_copy_beside_a_closed_directory_is_private_and_named_after_a_kill) {
+    ASSERT_EQ(allocate_pool_bytes(std::size_t{40} << 20), 0);
+    start_pool_text();
+    const std::string old_text(std::size_t{16} << 20, 'o');
+    file_info* f = add_file(std::string((std::size_t{16} << 20) - 1, 'n') + "\n");
+    const bool as_other_user = geteuid() == 0;
+    chmod(dir_.path().c_str(), 0755);
+    const std::string state_home = dir_.file("state");
+    ASSERT_EQ(mkdir(state_home.c_str(), 0777), 0);
+    chmod(state_home.c_str(), 0777);
+    ASSERT_EQ(setenv("XDG_STATE_HOME", state_home.c_str(), 1), 0);
+    const std::string closed = dir_.file("closed");
+    ASSERT_EQ(mkdir(closed.c_str(), 0755), 0);
+    const std::string path = closed + "/keep.txt";
+    write_file(path, "small old text\n");
+    chmod(path.c_str(), 0666);
+    chmod(closed.c_str(), 0555);
+
+    // fork_save: a child that saves f over path (as a second user for root).
+    auto fork_save = [&] {
+        pid_t child = fork();
+        if (child == 0) {
+            if (as_other_user && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+            _exit(save(f, path) == 0 ? 0 : 1);
+        }
+        return child;
+    };
+    // A save that completes leaves nothing, here or there.
+    int status = 0;
+    pid_t child = fork_save();
+    ASSERT_GT(child, 0);
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read_file(path).size(), (std::size_t{16} << 20) + 1);  // the LF as CR LF
+    EXPECT_EQ(names_in(closed), std::set<std::string>{"keep.txt"});
+    const std::string copies = state_home + "/jex";
+    struct stat st;
+    ASSERT_EQ(stat(copies.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    EXPECT_TRUE(names_in(copies).empty());
+
+    // Killed once its copy is there.
+    chmod(closed.c_str(), 0755);
+    write_file(path, old_text);
+    chmod(closed.c_str(), 0555);
+    child = fork_save();
+    ASSERT_GT(child, 0);
+    std::set<std::string> left;
+    for (int waited = 0; left.empty() && waited < 20000 && waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        left = names_in(copies);
+        if (left.empty()) usleep(1000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ASSERT_EQ(left.size(), 1u) << "the save ended before its copy was seen";
+    const std::string copy = copies + "/" + *left.begin();
+    ASSERT_EQ(stat(copy.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(copy.substr(copy.size() - 11), ".jex-backup");
+    EXPECT_EQ(left.begin()->substr(0, 9), "keep.txt.");
+
+    EXPECT_EQ(interrupted_save_files(path), std::vector<std::string>{copy});
+    EXPECT_THROW(load_file(path), plat::script_used_up);
+    EXPECT_EQ(cells(23, 0, 80), warning_row("an interrupted save left '" + copy + "'"));
+    chmod(closed.c_str(), 0755);
+    unsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(file_saving_test, saving_keeps_permissions_owner_and_dos_attributes) {

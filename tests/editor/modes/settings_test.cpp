@@ -69,7 +69,7 @@ TEST_F(settings_test, each_switch_flips_its_mode_and_its_field) {
     modes.word_wrap = true;
     press("Alt-V");
     EXPECT_EQ(modes.word_wrap, 0);
-    modes.line_ending = static_cast<line_ending_mode>(0);
+    w->file->line_ending = static_cast<line_ending_mode>(0);
     press("Ctrl-F3");
     EXPECT_EQ(modes.line_ending, 1);
     state.search_case = static_cast<search_case_mode>(7);
