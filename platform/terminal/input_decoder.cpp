@@ -74,9 +74,10 @@ std::optional<press> byte_press(unsigned char c) {
 
 // A character outside ASCII, typed without a scan code as its code page 437
 // byte; none when code page 437 lacks it.
+// A character without a code page 437 glyph is typed as '?', as in a paste.
 std::optional<press> character_press(char32_t cp, unsigned mods) {
     int b = cp437_from_codepoint(cp);
-    if (b <= 0) return std::nullopt;
+    if (b <= 0) b = '?';
     return press{pc_key{}, mods & mod_shift, -1, static_cast<std::uint16_t>(b)};
 }
 
@@ -531,6 +532,10 @@ private:
         modifiers m = parse_modifiers(p, i);
         if (m.num_lock) st_.num_lock = true;
         if (m.release) return dropped(len);
+        // xterm's Meta (modifier values 9-16, as iTerm2 and others send it)
+        // is the PC's Alt when Alt itself is not given.
+        long value = p.get(i, 0, 1);
+        if (value >= 9 && value <= 16) m.mods |= mod_alt;
         k->mods |= m.mods | extra;
         return key_step(len, k);
     }
