@@ -131,11 +131,12 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
                     type(static_cast<char>(code));
                     break;
                 }
-                // A paste is typed up to its first line end, without
-                // control characters.
+                // A paste is typed up to its first line end, tabs and other
+                // control characters too; only the end-of-file mark, which
+                // no answer can hold, is left out.
                 for (char ch : plat::paste_text()) {
                     if (ch == line_end) break;
-                    if (static_cast<unsigned char>(ch) >= 0x20) type(ch);
+                    if (ch != eof_mark) type(ch);
                 }
                 break;
             }

@@ -109,7 +109,7 @@ TEST_F(start_up_test, a_name_typed_at_the_prompt_is_opened) {
     EXPECT_EQ(plat::screen().cursor_col, 0);
 
     fresh_run();
-    keys_.paste("typed\t.txt\nnot this").keys("Enter");  // a paste is typed up to its line end
+    keys_.paste("typed.txt\nnot this").keys("Enter");  // a paste is typed up to its line end
     EXPECT_EQ(run_jex({}), -1);
     EXPECT_EQ(cells(0, 0, 14), " 1a  typed.txt");
 }
