@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "editor/keys/read_key.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
@@ -109,11 +110,16 @@ void clear_to_end(int col, int row, std::uint8_t attr) {
 }
 
 void save_row(int row, saved_row& buffer) {
+    buffer.resizes = resizes_followed();
     if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(buffer.cells, plat::screen().cells[row], sizeof buffer.cells);
 }
 
 void restore_row(int row, const saved_row& buffer) {
+    if (buffer.resizes != resizes_followed()) {
+        follow_resize(-1);
+        return;
+    }
     if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(plat::screen().cells[row], buffer.cells, sizeof buffer.cells);
     plat::mark_screen_changed();
