@@ -35,6 +35,7 @@ constexpr const char* enter_sequence =
     "\x1b[?1049h"  // alternate screen
     "\x1b[?2004h"  // bracketed paste: a paste comes as one text
     "\x1b[?7l"     // no auto-wrap
+    "\x1b="        // application keypad: the grey keys apart from the main ones
     "\x1b[?1002h"  // button-event mouse tracking
     "\x1b[?1006h"  // SGR mouse reports
     "\x1b[>4;2m"   // modifyOtherKeys
@@ -47,6 +48,7 @@ constexpr const char* leave_sequence =
     "\x1b[?2004l"  // bracketed paste off
     "\x1b[?1006l\x1b[?1002l"
     "\x1b[?7h"
+    "\x1b>"  // normal keypad
     "\x1b[0m\x1b[0 q\x1b[?25h"
     "\x1b[?1049l";
 
