@@ -589,7 +589,13 @@ private:
     step mouse(std::size_t len, const params& p, char final_byte) {
         long b = p.get(0), x = p.get(1), y = p.get(2);
         if (b < 0 || x < 0 || y < 0) return dropped(len);
-        if (b & (64 | 128)) return dropped(len);  // wheel and extra buttons
+        if (b & 128) return dropped(len);  // extra buttons
+        if (b & 64) {
+            // The wheel: up and down; sideways and its releases are dropped.
+            if ((b & 3) > 1 || final_byte == 'm') return dropped(len);
+            return event_step(len, mouse_event(st_.mouse_buttons, static_cast<int>(std::max(y - 1, 0L)),
+                                               static_cast<int>(std::max(x - 1, 0L)), (b & 1) ? 1 : -1));
+        }
         static constexpr int bits[] = {mouse_left, mouse_middle, mouse_right, 0};
         int bit = bits[b & 3];
         if (final_byte == 'm')

@@ -481,8 +481,13 @@ TEST(InputDecoder, MousePressDragRelease) {
         EXPECT_EQ(ev[0], plat::mouse_event(c.buttons, c.row, c.col));
         EXPECT_EQ(st.mouse_buttons, c.buttons);
     }
-    // the wheel changes nothing
-    EXPECT_TRUE(decode_all("\033[<64;3;4M\033[<65;3;4M", st).empty());
+    // the wheel, up and down, with the buttons as they were; sideways and
+    // releases give nothing
+    auto ev = decode_all("\033[<64;3;4M\033[<65;3;40M\033[<80;1;1M\033[<66;3;4M\033[<67;3;4M\033[<65;3;4m", st);
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0], plat::mouse_event(plat::mouse_left, 3, 2, -1));
+    EXPECT_EQ(ev[1], plat::mouse_event(plat::mouse_left, 39, 2, 1));
+    EXPECT_EQ(ev[2], plat::mouse_event(plat::mouse_left, 0, 0, -1));  // Ctrl held
     EXPECT_EQ(st.mouse_buttons, plat::mouse_left);
 }
 
