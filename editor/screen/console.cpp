@@ -62,6 +62,7 @@ void init_screen() {
     state.screen_width = 80;
     set_screen_rows(terminal_screen_rows());
     plat::set_resize_keystrokes(true);
+    plat::set_mouse_keystrokes(true);
     state.max_line_length = 255;
     state.screen = &plat::screen();
 
