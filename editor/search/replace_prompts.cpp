@@ -65,7 +65,12 @@ int ask_replace_confirm(const window_info* w) {
     put_view(confirm_text, row, 39 - static_cast<int>(confirm_text.size()) / 2);
     int answer = confirm_exit;
     for (;;) {
-        int code = read_key();
+        int code = read_key_or_resize();
+        if (code == key_resize) {
+            // The row under the question is drawn anew with the rest.
+            follow_resize(-1);
+            return confirm_again;
+        }
         if (code == 'R' || code == 'r')
             answer = confirm_replace;
         else if (code == 'S' || code == 's')

@@ -269,6 +269,39 @@ TEST_F(start_up_test, a_resize_at_a_prompt_a_warning_or_a_question_moves_it_at_o
     EXPECT_EQ(run_jex({"a.txt"}), -1);
     EXPECT_EQ(cells(28, 0, 80), padded_row("line 28"));
     EXPECT_EQ(cells(1, 0, 80), padded_row("xline 1"));
+
+    // Replace: the options on the window's new last row, the confirmation
+    // above the found string wherever the window now shows it.
+    fresh_run();
+    keys_.start_size(25).keys("Shift-F7").type("line 40").keys("Enter").type("found").keys("Enter").resize(30);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("Options  (P)rompt before replace   (N)o prompt:"));
+    fresh_run();
+    keys_.start_size(25).keys("Shift-F7").type("line 40").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(40);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(39, 1, 8), "F=1  W=1");
+    int found = -1;
+    for (int r = 1; r < 39; ++r)
+        if (cells(r, 0, 8) == "line 40 ") found = r;
+    ASSERT_GT(found, 1);
+    EXPECT_EQ(plat::screen().cursor_row, found);
+    EXPECT_EQ(cells(found - 1, 27, 25), "(R)eplace  (S)kip  (E)xit");
+    // Answered, the copy of the window the replace worked on fits it.
+    fresh_run();
+    keys_.start_size(40).keys("Shift-F7").type("line 45").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(12).type("r");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(10, 0, 80), padded_row("Warning: string not found: press a key"));
+    fresh_run();
+    keys_.start_size(40).keys("Shift-F7").type("line 45").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(12).type("rx");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    const window_info* w = state.current_window;
+    EXPECT_EQ(w->line_number, 45);
+    EXPECT_GE(w->cursor_row, w->top_row);
+    EXPECT_LE(w->cursor_row, w->bottom_row);
+    EXPECT_EQ(cells(w->cursor_row, 0, 6), "found ");
     keys_.start_size(25);
 }
 
