@@ -244,6 +244,17 @@ TEST_F(start_up_test, a_resize_at_a_prompt_a_warning_or_a_question_moves_it_at_o
     EXPECT_EQ(state.current_window->line_number, 33);
     EXPECT_EQ(cells(23, 0, 5), " F=1 ");
 
+    // The start-up prompt, with no window yet, on the new message row.
+    fresh_run();
+    keys_.start_size(25).type("a.t").resize(30).type("xt").keys("Enter");
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(0, 0, 10), " 1a  a.txt");
+    fresh_run();
+    keys_.start_size(25).type("a.t").resize(30);
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("File name to edit : a.t"));
+    EXPECT_EQ(cells(23, 0, 80), padded_row(""));
+
     // A warning on row 38 moves to row 10 of a 12-row screen, and its key
     // brings back the text under it.
     fresh_run();
