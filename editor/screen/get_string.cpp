@@ -78,6 +78,7 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
             show_all();
             continue;
         }
+        if (code == key_mouse) continue;  // the mouse does nothing here
         int command = code == key_enter ? accept : code == key_esc ? cancel : key_to_command(code);
         bool erase_default = first_key;
         first_key = false;
