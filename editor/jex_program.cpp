@@ -70,7 +70,7 @@ int jex_main(int argc, char** argv, terminal_use use) {
     run_guard guard;
     std::unique_ptr<plat::backend> terminal;
     if (use == terminal_use::take_over) {
-        terminal = plat::open_terminal_backend();
+        terminal = plat::open_terminal_backend(plat::mouse_reporting::presses);
         if (!terminal) {
             std::fputs("jex: cannot take over the terminal\n", stderr);
             return 1;

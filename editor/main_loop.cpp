@@ -10,6 +10,7 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/windows/mouse_actions.h"
 #include "editor/windows/window_order.h"
 #include "editor/windows/window_tiling.h"
 #include "platform/pc/input_news.h"
@@ -68,6 +69,8 @@ void run_editor() {
         }
         if (state.key == key_paste)
             paste_text(w, plat::paste_text());
+        else if (state.key == key_mouse)
+            mouse_action(w, plat::mouse_news_read());
         else if (state.command >= 0 && state.command < cmd::count)
             command_table[state.command](w);
     }

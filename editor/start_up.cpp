@@ -4,6 +4,7 @@
 #include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/next_file.h"
+#include "editor/keys/read_key.h"
 #include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
@@ -11,11 +12,14 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/text/text_pool.h"
 #include "editor/windows/window_records.h"
+#include "editor/windows/window_tiling.h"
 
 namespace jex {
 
 void init_editor() {
     init_screen();
+    // Every wait for a key follows a resize at once.
+    set_resize_follower(follow_resize_at);
     allocate_pool();
     state.find_pattern.clear();
     state.pattern_undefined = -1;

@@ -5,6 +5,7 @@
 
 #include "editor/blocks/block_resolution.h"
 #include "editor/editor_state.h"
+#include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
 #include "editor/screen/console.h"
 #include "editor/screen/messages.h"
@@ -96,11 +97,15 @@ bool ask_file_or_block(const window_info* w, print_range& r) {
     }
 }
 
-// Esc waiting stops printing; any other key waiting is dropped.
+// Esc waiting stops printing; any other key waiting is dropped. A resize is
+// followed and printing goes on.
 bool stop_requested() {
     plat::pump_input(0, false);
     if (!plat::kbhit_no_wait()) return false;
-    return is_escape_key(read_key());
+    int key = read_key_or_resize();
+    if (key != key_resize) return is_escape_key(key);
+    follow_resize(-1);
+    return false;
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void report_not_found(const char* name, int row) {
     saved_row under;
     save_row(row, under);
     show_prompt(message, row);
-    read_key();
+    read_prompted_key();
     restore_row(row, under);
 }
 

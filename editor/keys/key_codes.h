@@ -162,8 +162,10 @@ enum key_code : int {
     key_ctrl_backslash = 0x1D4,
     key_ctrl_right_bracket = 0x1D5,
     key_last = 0x1D7,
-    // Not keys and bound to no command: a change of the terminal's size and a
-    // paste (its text is plat::paste_text()), as translate_keystroke gives them.
+    // Not keys and bound to no command: a mouse click or turn of the wheel
+    // (plat::mouse_news_read()), a change of the terminal's size and a paste
+    // (its text is plat::paste_text()), as translate_keystroke gives them.
+    key_mouse = 0x1FC,
     key_resize = 0x1FD,
     key_paste = 0x1FE,
 };

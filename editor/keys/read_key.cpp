@@ -17,6 +17,9 @@ constexpr int scan_grey_minus = 0x4A;
 constexpr int scan_grey_plus = 0x4E;
 constexpr int scan_keypad_enter = 0xE0;
 
+resize_follower the_follower = nullptr;
+unsigned follow_count = 0;
+
 int by_shift(std::uint8_t shift, int plain, int shifted, int ctrl) {
     if (shift & plat::shift_either) return shifted;
     if (shift & plat::shift_ctrl) return ctrl;
@@ -80,8 +83,19 @@ int read_key() {
     for (;;) {
         int code = read_key_or_resize();
         if (code != key_resize) return code;
+        follow_resize(-1);
     }
 }
+
+void set_resize_follower(resize_follower follower) { the_follower = follower; }
+
+int follow_resize(int row) {
+    if (!the_follower) return row;
+    ++follow_count;
+    return the_follower(row);
+}
+
+unsigned resizes_followed() { return follow_count; }
 
 int key_to_command(int code) {
     if (code < 0x100 || code > key_last) return 0;

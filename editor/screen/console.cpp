@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
+#include "editor/keys/read_key.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
@@ -61,6 +62,7 @@ void init_screen() {
     state.screen_width = 80;
     set_screen_rows(terminal_screen_rows());
     plat::set_resize_keystrokes(true);
+    plat::set_mouse_keystrokes(true);
     state.max_line_length = 255;
     state.screen = &plat::screen();
 
@@ -109,11 +111,16 @@ void clear_to_end(int col, int row, std::uint8_t attr) {
 }
 
 void save_row(int row, saved_row& buffer) {
+    buffer.resizes = resizes_followed();
     if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(buffer.cells, plat::screen().cells[row], sizeof buffer.cells);
 }
 
 void restore_row(int row, const saved_row& buffer) {
+    if (buffer.resizes != resizes_followed()) {
+        follow_resize(-1);
+        return;
+    }
     if (row < 0 || row >= plat::screen_row_count()) return;
     std::memcpy(plat::screen().cells[row], buffer.cells, sizeof buffer.cells);
     plat::mark_screen_changed();

@@ -30,9 +30,12 @@ void put_chars(const char* text, int count, int row, int col, std::uint8_t attr)
 // Blanks from col to the last column.
 void clear_to_end(int col, int row, std::uint8_t attr);
 
-// One whole screen row.
+// One whole screen row. A resize followed since it was saved redrew the
+// screen at the new size: then restore_row redraws the screen once more
+// (what was under a prompt is no longer that row) in place of the copy.
 struct saved_row {
     plat::cell cells[plat::screen_cols];
+    unsigned resizes = 0;
 };
 void save_row(int row, saved_row& buffer);
 void restore_row(int row, const saved_row& buffer);

@@ -54,9 +54,12 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
     save_row(row, under);
 
     answer_line line{row, static_cast<int>(prompt.size()), attr, answer};
-    put_chars(prompt.data(), static_cast<int>(prompt.size()), row, 0, attr);
-    if (line.start < state.screen_width) clear_to_end(line.start, row, state.text_colour);
-    line.show_from(0);
+    auto show_all = [&] {
+        put_chars(prompt.data(), static_cast<int>(prompt.size()), row, 0, attr);
+        if (line.start < state.screen_width) clear_to_end(line.start, row, state.text_colour);
+        line.show_from(0);
+    };
+    show_all();
 
     std::size_t cursor = line.text.size();
     bool first_key = true;
@@ -65,7 +68,17 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
         int col = line.start + static_cast<int>(cursor);
         set_cursor(col < state.screen_width ? col : state.screen_width - 1, row);
 
-        int code = read_key();
+        int code = read_key_or_resize();
+        if (code == key_resize) {
+            // The screen is drawn anew at its new size; the prompt and the
+            // answer so far come back on the row that now ends its window.
+            row = follow_resize(row);
+            line.row = row;
+            save_row(row, under);
+            show_all();
+            continue;
+        }
+        if (code == key_mouse) continue;  // the mouse does nothing here
         int command = code == key_enter ? accept : code == key_esc ? cancel : key_to_command(code);
         bool erase_default = first_key;
         first_key = false;
@@ -131,11 +144,12 @@ int get_string(std::string_view prompt, int row, std::string& answer, std::uint8
                     type(static_cast<char>(code));
                     break;
                 }
-                // A paste is typed up to its first line end, without
-                // control characters.
+                // A paste is typed up to its first line end, tabs and other
+                // control characters too; only the end-of-file mark, which
+                // no answer can hold, is left out.
                 for (char ch : plat::paste_text()) {
                     if (ch == line_end) break;
-                    if (static_cast<unsigned char>(ch) >= 0x20) type(ch);
+                    if (ch != eof_mark) type(ch);
                 }
                 break;
             }

@@ -78,14 +78,34 @@ const char* help_row_text(int row) {
     return the_help_text().rows[row];
 }
 
+namespace {
+
+// The chart from the top; a screen of fewer rows shows its upper rows and
+// the bottom border on the last row, so the frame is always whole. A taller
+// screen is blank below the chart.
+void draw_help() {
+    int rows = state.status_row + 1;
+    int chart_rows = rows < help_rows ? rows - 1 : help_rows - 1;
+    for (int row = 0; row < chart_rows; ++row) put_chars(help_row_text(row), width, row, 0, state.help_colour);
+    put_chars(help_row_text(help_rows - 1), width, chart_rows, 0, state.help_colour);
+    for (int row = help_rows; row <= state.status_row; ++row) clear_to_end(0, row, 0x07);
+}
+
+}  // namespace
+
 void show_help(window_info*) {
     // The copy is taken with the cursor still shown, so it comes back too.
     plat::save_whole_screen(state.screen_save);
     set_cursor(-1, -1);
-    // A shorter screen shows the rows that fit; a taller one is blank below.
-    for (int row = 0; row < help_rows; ++row) put_chars(help_row_text(row), width, row, 0, state.help_colour);
-    for (int row = help_rows; row <= state.status_row; ++row) clear_to_end(0, row, 0x07);
-    read_key();
+    draw_help();
+    // A resize redraws the text at the new size, which is the screen to come
+    // back to, and the chart over it.
+    while (read_key_or_resize() == key_resize) {
+        follow_resize(-1);
+        plat::save_whole_screen(state.screen_save);
+        set_cursor(-1, -1);
+        draw_help();
+    }
     plat::restore_whole_screen(state.screen_save);
 }
 

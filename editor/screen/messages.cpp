@@ -20,6 +20,13 @@ void put_view(std::string_view text, int row, int col, std::uint8_t attr) {
     put_chars(text.data(), static_cast<int>(text.size()), row, col, attr);
 }
 
+// The prompt show_prompt showed last, to be shown again after a resize.
+struct shown_prompt {
+    std::string text;
+    int row = -1;
+};
+shown_prompt last_prompt;
+
 }  // namespace
 
 void compose_message(std::string& buffer, std::string_view part1, std::string_view part2, std::string_view part3) {
@@ -31,6 +38,8 @@ void compose_message(std::string& buffer, std::string_view part1, std::string_vi
 bool is_escape_key(int code) { return code == key_esc || key_to_command(code) == cmd::undo_line; }
 
 void show_prompt(std::string_view text, int row) {
+    if (last_prompt.text.data() != text.data()) last_prompt.text.assign(text);
+    last_prompt.row = row;
     int width = state.screen_width;
     int shown = static_cast<int>(text.size()) < width ? static_cast<int>(text.size()) : width;
     put_view(text.substr(0, static_cast<std::size_t>(shown)), row, 0, state.prompt_colour);
@@ -58,7 +67,11 @@ void show_error(int kind, int row, std::string_view text) {
         }
         plat::exit_program(1);
     }
-    read_key();
+    while (read_key_or_resize() == key_resize) {
+        row = follow_resize(row);
+        save_row(row, under);
+        show_prompt(message, row);
+    }
     restore_row(row, under);
     if (state.indicator_shown == 1) {
         state.indicator_shown = 0;
@@ -74,9 +87,17 @@ void exit_editor() {
     set_cursor_shape(state.insert_cursor);
 }
 
+int read_prompted_key() {
+    for (;;) {
+        int code = read_key_or_resize();
+        if (code != key_resize) return code;
+        show_prompt(last_prompt.text, follow_resize(last_prompt.row));
+    }
+}
+
 int ask_yes_no() {
     for (;;) {
-        int code = read_key();
+        int code = read_prompted_key();
         if (code == 'y' || code == 'Y') return answer_yes;
         if (code == 'n' || code == 'N') return answer_no;
         if (is_escape_key(code)) return answer_cancel;
@@ -85,7 +106,7 @@ int ask_yes_no() {
 
 int ask_overwrite_append() {
     for (;;) {
-        int code = read_key();
+        int code = read_prompted_key();
         if (code == 'o' || code == 'O') return answer_overwrite;
         if (code == 'a' || code == 'A') return answer_append;
         if (is_escape_key(code)) return answer_escape;

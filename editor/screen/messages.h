@@ -37,6 +37,11 @@ void exit_editor();
 // prompt_colour, the cursor right after the text.
 void show_prompt(std::string_view text, int row);
 
+// Waits for a key while the prompt show_prompt showed last stands: after a
+// resize the screen is drawn anew and the prompt again, on its row's new
+// place (follow_resize).
+int read_prompted_key();
+
 // Waits for y/Y (answer_yes), n/N (answer_no) or Esc (answer_cancel).
 int ask_yes_no();
 // Waits for o/O (answer_overwrite), a/A (answer_append) or Esc (answer_escape).

@@ -1,5 +1,6 @@
 #include "editor/search/replace_commands.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/command_numbers.h"
@@ -68,6 +69,20 @@ void record_replacement(replace_job& job, pool_pos pos) {
 
 namespace {
 
+// The working copy takes the rows a resize gave the window while the job
+// waited for a key, its cursor keeping its distance from the window's top.
+void follow_window_rows(replace_job& job) {
+    window_info& v = job.v;
+    const window_info* w = job.w;
+    if (v.top_row == w->top_row && v.bottom_row == w->bottom_row) return;
+    int distance = v.cursor_row - v.top_row;
+    v.top_row = w->top_row;
+    v.bottom_row = w->bottom_row;
+    v.page_lines = w->page_lines;
+    v.cursor_row = v.top_row + std::clamp(distance, 0, v.bottom_row - v.top_row);
+    v.file->redraw |= redraw_current;
+}
+
 // One match at pos, one at a time: the wrap question when the search
 // wrapped, the cursor onto it, the confirm question when prompting, then the
 // replacement.
@@ -76,6 +91,7 @@ void handle_match(replace_job& job, pool_pos pos) {
     file_info* f = v->file;
     if (state.indicator_shown) {
         bool go_on = ask_replace_continue(job.w);
+        follow_window_rows(job);
         state.indicator_shown = 0;
         show_search_indicator(indicator_blank, state.status_colour);
         if (!go_on) {
@@ -93,7 +109,14 @@ void handle_match(replace_job& job, pool_pos pos) {
     }
     if (state.replace_mode == 1) {
         show_cursor_position(v);
-        int answer = ask_replace_confirm(v);
+        int answer;
+        while ((answer = ask_replace_confirm(v)) == confirm_again) {
+            follow_window_rows(job);
+            redraw_window(v);
+            f->redraw = redraw_none;
+            show_cursor_position(v);
+            set_cursor(v->screen_col, v->cursor_row);
+        }
         if (answer == confirm_skip) return;
         if (answer == confirm_exit) {
             job.done = 1;
@@ -157,6 +180,7 @@ void replace_matches(window_info* w, bool backward, bool batched) {
             handle_match(job, pos);
     }
 
+    follow_window_rows(job);  // a warning that ended the job may have seen a resize
     w->line = job.v.line;
     w->line_number = job.v.line_number;
     w->cursor_row = job.v.cursor_row;

@@ -23,16 +23,25 @@ void put_view(std::string_view text, int row, int col) {
 }  // namespace
 
 int ask_replace_options(const window_info* w) {
-    const int row = w->bottom_row;
+    int row = w->bottom_row;
     saved_row under;
     save_row(row, under);
-    put_view(options_text, row, 0);
     const int after = static_cast<int>(options_text.size());
-    clear_to_end(after, row, state.text_colour);
-    set_cursor(after + 2, row);
+    auto show_options = [&] {
+        put_view(options_text, row, 0);
+        clear_to_end(after, row, state.text_colour);
+        set_cursor(after + 2, row);
+    };
+    show_options();
     int result = 0;
     for (;;) {
-        int code = read_key();
+        int code = read_key_or_resize();
+        if (code == key_resize) {
+            row = follow_resize(row);
+            save_row(row, under);
+            show_options();
+            continue;
+        }
         if (code == 'P' || code == 'p' || code == key_enter) {
             state.replace_mode = 1;
         } else if (code == 'N' || code == 'n') {
@@ -56,7 +65,12 @@ int ask_replace_confirm(const window_info* w) {
     put_view(confirm_text, row, 39 - static_cast<int>(confirm_text.size()) / 2);
     int answer = confirm_exit;
     for (;;) {
-        int code = read_key();
+        int code = read_key_or_resize();
+        if (code == key_resize) {
+            // The row under the question is drawn anew with the rest.
+            follow_resize(-1);
+            return confirm_again;
+        }
         if (code == 'R' || code == 'r')
             answer = confirm_replace;
         else if (code == 'S' || code == 's')
@@ -78,7 +92,7 @@ bool ask_replace_continue(const window_info* w) {
     show_prompt(wrap_text, row);
     bool go_on = false;
     for (;;) {
-        int code = read_key();
+        int code = read_prompted_key();
         if (code == 'C' || code == 'c')
             go_on = true;
         else if (code == 'Q' || code == 'q' || is_escape_key(code))

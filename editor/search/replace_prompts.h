@@ -11,7 +11,9 @@ namespace jex {
 // pattern (0); Esc makes the pattern undefined and gives -1.
 int ask_replace_options(const window_info* w);
 
-enum confirm_answer : int { confirm_replace, confirm_skip, confirm_exit };
+// confirm_again: the terminal was resized, the screen is drawn anew at its
+// new size and the question is to be asked again.
+enum confirm_answer : int { confirm_replace, confirm_skip, confirm_exit, confirm_again };
 // "(R)eplace  (S)kip  (E)xit" on the row above w's cursor, from column 27.
 int ask_replace_confirm(const window_info* w);
 

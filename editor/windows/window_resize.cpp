@@ -38,7 +38,7 @@ void resize_window(window_info* w) {
     window_info* a = window_above(w->top_row);
 
     for (;;) {
-        int code = read_key();
+        int code = read_prompted_key();
         int command = key_to_command(code);
         if (ends_resizing(code, command)) break;
         if (!a) continue;

@@ -17,16 +17,16 @@ window_info* visible_window_where(Test test) {
     return nullptr;
 }
 
+bool several_windows() { return state.window_list && state.window_list->next; }
+
+}  // namespace
+
 void switch_to(window_info* w, window_info* found) {
     if (!found || found == w) return;
     store_line_buffer(w->line, w, 1);
     state.current_window = found;
     state.current_file = found->file;
 }
-
-bool several_windows() { return state.window_list && state.window_list->next; }
-
-}  // namespace
 
 void next_window(window_info* w) {
     if (!several_windows()) return;

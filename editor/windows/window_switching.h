@@ -6,6 +6,10 @@
 
 namespace jex {
 
+// Makes `found` the current window, w's line buffer stored first; nothing
+// when found is null or w itself.
+void switch_to(window_info* w, window_info* found);
+
 void next_window(window_info* w);         // 97
 void previous_window(window_info* w);     // 98
 void next_hidden_window(window_info* w);  // 100

@@ -112,4 +112,26 @@ void follow_terminal_size() {
         clear_screen();
 }
 
+int follow_resize_at(int row) {
+    const int old_status = state.status_row;
+    const int old_message = state.message_row;
+    window_info* owner = nullptr;
+    for (window_info* s = state.window_list; s && row >= 0; s = s->next)
+        if (s->visible && s->bottom_row == row) owner = s;
+    bool same_rows = terminal_screen_rows() == state.status_row + 1;
+    follow_terminal_size();
+    if (same_rows) {
+        if (state.current_window)
+            redraw_screen(state.current_window);
+        else
+            clear_screen();
+    }
+    if (row < 0) return row;
+    if (owner && owner->visible) return owner->bottom_row;
+    if (owner && state.current_window) return state.current_window->bottom_row;
+    if (row == old_status) return state.status_row;
+    if (row == old_message) return state.message_row;
+    return std::min(row, state.status_row);
+}
+
 }  // namespace jex

@@ -11,6 +11,13 @@ namespace jex {
 // screen is redrawn.
 void follow_terminal_size();
 
+// What a wait for a key does on a resize (set_resize_follower): follows the
+// terminal's height as above and redraws the whole screen in any case, and
+// gives the row a prompt shown on `row` moves to: the last row of the window
+// that had it there (of the current window when that one was hidden), the
+// new message or status row for those. -1 stays -1.
+int follow_resize_at(int row);
+
 // Tiles the visible windows, in their order from the top, into rows 0 to
 // message_row: each keeps its share of the text rows (at least one), the
 // current window takes what rounding leaves over, and each cursor keeps its

@@ -59,6 +59,20 @@ bool take_input(int wait_ms, bool asking) {
         if (ev->kind == input_event::type::mouse) {
             int before = mouse_read_state_buttons();
             mouse_report_arrived(ev->mouse.buttons, ev->mouse.row, ev->mouse.col);
+            if (mouse_keystrokes_wanted()) {
+                const mouse_report& m = ev->mouse;
+                bool pressed = (m.buttons & mouse_left) && !(before & mouse_left);
+                if (pressed || m.wheel != 0) {
+                    mouse_action a = m.wheel < 0   ? mouse_action::wheel_up
+                                     : m.wheel > 0 ? mouse_action::wheel_down
+                                                   : mouse_action::left_press;
+                    hold_mouse_news({a, m.row, m.col});
+                    kb.queue.push_back({mouse_keystroke, kb.last_shift});
+                    return true;
+                }
+                wait_ms = 0;
+                continue;
+            }
             // A press or release is news the program must see; motion is merged.
             if (ev->mouse.buttons != before) return true;
         }
@@ -143,6 +157,7 @@ void reset_keyboard() {
     kb = keyboard_state{};
     drop_pastes();
     set_resize_keystrokes(false);
+    set_mouse_keystrokes(false);
     forget_shown_frame();
 }
 

@@ -36,6 +36,7 @@ struct mouse_report {
     int buttons = 0;  // buttons held after this report
     int row = 0;      // 0-based text cells
     int col = 0;
+    int wheel = 0;  // a turn of the wheel: -1 up, 1 down (buttons as they were)
     bool operator==(const mouse_report&) const = default;
 };
 
@@ -70,8 +71,10 @@ struct input_event {
 // lie above every key's; their character is 0.
 constexpr std::uint8_t paste_scan = 0xFE;
 constexpr std::uint8_t resize_scan = 0xFD;
+constexpr std::uint8_t mouse_scan = 0xFC;
 constexpr std::uint16_t paste_keystroke = paste_scan << 8;
 constexpr std::uint16_t resize_keystroke = resize_scan << 8;
+constexpr std::uint16_t mouse_keystroke = mouse_scan << 8;
 
 inline input_event key_event(std::uint16_t code, std::uint8_t shift) {
     input_event e;
@@ -91,10 +94,10 @@ inline input_event resize_event(int rows, int cols) {
     e.size = {rows, cols};
     return e;
 }
-inline input_event mouse_event(int buttons, int row, int col) {
+inline input_event mouse_event(int buttons, int row, int col, int wheel = 0) {
     input_event e;
     e.kind = input_event::type::mouse;
-    e.mouse = {buttons, row, col};
+    e.mouse = {buttons, row, col, wheel};
     return e;
 }
 

@@ -50,6 +50,14 @@ headless_backend& headless_backend::mouse(int buttons, int row, int col) {
     return *this;
 }
 
+headless_backend& headless_backend::wheel(int direction, int row, int col) {
+    script_item item;
+    item.kind = script_item::type::mouse;
+    item.mouse = {0, row, col, direction};
+    script_.push_back(item);
+    return *this;
+}
+
 headless_backend& headless_backend::wait(int ms) {
     script_item item;
     item.kind = script_item::type::wait;

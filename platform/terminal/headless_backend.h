@@ -34,6 +34,9 @@ public:
     headless_backend& key(const keystroke& k);
     // A mouse report: buttons held (1 left, 2 right) at a 0-based cell.
     headless_backend& mouse(int buttons, int row, int col);
+    // A turn of the mouse wheel (-1 up, 1 down) with the pointer on a cell
+    // and no button held.
+    headless_backend& wheel(int direction, int row, int col);
     // Nothing arrives for ms milliseconds of the virtual clock.
     headless_backend& wait(int ms);
     // A paste of `text` (code page 437, lines ended by LF), as one event.

@@ -74,9 +74,10 @@ std::optional<press> byte_press(unsigned char c) {
 
 // A character outside ASCII, typed without a scan code as its code page 437
 // byte; none when code page 437 lacks it.
+// A character without a code page 437 glyph is typed as '?', as in a paste.
 std::optional<press> character_press(char32_t cp, unsigned mods) {
     int b = cp437_from_codepoint(cp);
-    if (b <= 0) return std::nullopt;
+    if (b <= 0) b = '?';
     return press{pc_key{}, mods & mod_shift, -1, static_cast<std::uint16_t>(b)};
 }
 
@@ -531,6 +532,10 @@ private:
         modifiers m = parse_modifiers(p, i);
         if (m.num_lock) st_.num_lock = true;
         if (m.release) return dropped(len);
+        // xterm's Meta (modifier values 9-16, as iTerm2 and others send it)
+        // is the PC's Alt when Alt itself is not given.
+        long value = p.get(i, 0, 1);
+        if (value >= 9 && value <= 16) m.mods |= mod_alt;
         k->mods |= m.mods | extra;
         return key_step(len, k);
     }
@@ -584,7 +589,13 @@ private:
     step mouse(std::size_t len, const params& p, char final_byte) {
         long b = p.get(0), x = p.get(1), y = p.get(2);
         if (b < 0 || x < 0 || y < 0) return dropped(len);
-        if (b & (64 | 128)) return dropped(len);  // wheel and extra buttons
+        if (b & 128) return dropped(len);  // extra buttons
+        if (b & 64) {
+            // The wheel: up and down; sideways and its releases are dropped.
+            if ((b & 3) > 1 || final_byte == 'm') return dropped(len);
+            return event_step(len, mouse_event(st_.mouse_buttons, static_cast<int>(std::max(y - 1, 0L)),
+                                               static_cast<int>(std::max(x - 1, 0L)), (b & 1) ? 1 : -1));
+        }
         static constexpr int bits[] = {mouse_left, mouse_middle, mouse_right, 0};
         int bit = bits[b & 3];
         if (final_byte == 'm')

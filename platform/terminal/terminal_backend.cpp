@@ -35,7 +35,7 @@ constexpr const char* enter_sequence =
     "\x1b[?1049h"  // alternate screen
     "\x1b[?2004h"  // bracketed paste: a paste comes as one text
     "\x1b[?7l"     // no auto-wrap
-    "\x1b[?1002h"  // button-event mouse tracking
+    "\x1b="        // application keypad: the grey keys apart from the main ones
     "\x1b[?1006h"  // SGR mouse reports
     "\x1b[>4;2m"   // modifyOtherKeys
     "\x1b[?u"      // kitty keyboard: which flags?
@@ -45,8 +45,9 @@ constexpr const char* leave_sequence =
     "\x1b[<u"      // pop kitty keyboard flags (ignored when none were pushed)
     "\x1b[>4m"     // modifyOtherKeys off
     "\x1b[?2004l"  // bracketed paste off
-    "\x1b[?1006l\x1b[?1002l"
+    "\x1b[?1006l\x1b[?1002l\x1b[?1000l"
     "\x1b[?7h"
+    "\x1b>"  // normal keypad
     "\x1b[0m\x1b[0 q\x1b[?25h"
     "\x1b[?1049l";
 
@@ -77,8 +78,8 @@ std::uint64_t monotonic_ms() {
 
 class terminal_backend final : public backend {
 public:
-    terminal_backend(int in, int out, const termios& original, bool colour)
-        : in_(in), out_(out), original_(original), colour_(colour) {}
+    terminal_backend(int in, int out, const termios& original, bool colour, mouse_reporting mouse)
+        : in_(in), out_(out), original_(original), colour_(colour), mouse_(mouse) {}
 
     ~terminal_backend() override {
         leave();
@@ -95,6 +96,9 @@ public:
         raw.c_cc[VTIME] = 0;
         tcsetattr(in_, TCSAFLUSH, &raw);
         write_all(out_, enter_sequence);
+        // Button-event tracking: presses, releases and motion while a button
+        // is held; or presses, releases and the wheel alone.
+        write_all(out_, mouse_ == mouse_reporting::button_events ? "\x1b[?1002h" : "\x1b[?1000h");
         query_sent_ms_ = monotonic_ms();
         kitty_answered_ = false;
         query_done_ = false;
@@ -332,6 +336,7 @@ private:
     int in_, out_;
     termios original_;
     bool colour_;
+    mouse_reporting mouse_;
     bool active_ = false;
     bool kitty_answered_ = false;
     bool query_done_ = false;
@@ -375,7 +380,7 @@ void set_termination_routine(termination_routine routine) {
     set_termination_deferred(routine != nullptr);
 }
 
-std::unique_ptr<backend> open_terminal_backend() {
+std::unique_ptr<backend> open_terminal_backend(mouse_reporting mouse) {
     if (!on_terminal()) return nullptr;
     termios original;
     if (tcgetattr(STDIN_FILENO, &original) != 0) return nullptr;
@@ -387,7 +392,7 @@ std::unique_ptr<backend> open_terminal_backend() {
     sigaction(SIGWINCH, &sa, nullptr);
     remember_terminal(STDOUT_FILENO, original, leave_sequence);
     install_suspend_handling(restore_terminal_now);
-    auto b = std::make_unique<terminal_backend>(STDIN_FILENO, STDOUT_FILENO, original, terminal_has_colour());
+    auto b = std::make_unique<terminal_backend>(STDIN_FILENO, STDOUT_FILENO, original, terminal_has_colour(), mouse);
     screen().monochrome = !b->colour();
     b->enter();
     the_terminal = b.get();

@@ -48,6 +48,11 @@ std::string sgr_for_attribute(std::uint8_t attr, bool monochrome) {
     return p;
 }
 
+std::uint8_t highlight_attribute(std::uint8_t attr, std::uint8_t around, bool monochrome) {
+    if (!monochrome || attr == around || sgr_for_attribute(attr, true) != sgr_for_attribute(around, true)) return attr;
+    return static_cast<std::uint8_t>(0x70 | (attr & 0x88));
+}
+
 std::string render_cursor(const text_screen& s, const render_state& state) {
     std::string out;
     bool hidden = (s.cursor_shape & 0x2000) || s.cursor_row < 0 || s.cursor_col < 0 || s.cursor_row >= s.rows ||

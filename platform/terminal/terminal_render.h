@@ -18,6 +18,11 @@ struct render_state {
 
 // The SGR parameters for a PC attribute ("0;1;37;44").
 std::string sgr_for_attribute(std::uint8_t attr, bool monochrome);
+// The attribute a highlight (a bar, a chosen field) is shown with beside
+// `around`: itself, or reverse video on a monochrome screen where the two
+// differ only in hue and would look the same (a bright highlight stays
+// bright: reverse and bold).
+std::uint8_t highlight_attribute(std::uint8_t attr, std::uint8_t around, bool monochrome);
 // Bytes that bring the terminal from `state` to `s` (empty when nothing
 // changed); updates `state`.
 std::string render_frame(const text_screen& s, render_state& state);

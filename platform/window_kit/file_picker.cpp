@@ -7,6 +7,7 @@
 #include "platform/dos/paths.h"
 #include "platform/pc/keystroke.h"
 #include "platform/pc/text_screen.h"
+#include "platform/terminal/terminal_render.h"
 #include "platform/window_kit/box_chars.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/kit_input.h"
@@ -142,7 +143,9 @@ private:
         if (row < 0 || row >= height()) return;
         int col = in_.left + (i % columns_) * (name_width + 1);
         std::string s = shown_name(entries_[static_cast<std::size_t>(i)]);
-        auto attr = static_cast<std::uint8_t>(i == bar_ ? bar_attr_ : window_attr_);
+        auto window = static_cast<std::uint8_t>(window_attr_);
+        auto bar = plat::highlight_attribute(static_cast<std::uint8_t>(bar_attr_), window, plat::screen().monochrome);
+        auto attr = i == bar_ ? bar : window;
         for (std::size_t k = 0; k < s.size() && col + static_cast<int>(k) <= in_.right; ++k)
             plat::put_cell(in_.top + row, col + static_cast<int>(k), static_cast<std::uint8_t>(s[k]), attr);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/pc/keystroke.h"
 #include "platform/pc/text_screen.h"
+#include "platform/terminal/terminal_render.h"
 #include "platform/window_kit/kit_input.h"
 #include "platform/window_kit/windows.h"
 
@@ -133,7 +134,8 @@ private:
             if (e.disabled)
                 attr = m_.non_select_attr;
             else if (i == bar_)
-                attr = m_.bar_attr;
+                attr = plat::highlight_attribute(static_cast<std::uint8_t>(m_.bar_attr),
+                                                 static_cast<std::uint8_t>(m_.text_attr), plat::screen().monochrome);
             else if (k == e.quick_index)
                 attr = m_.quick_attr;
             plat::put_cell(row, col, ch, static_cast<std::uint8_t>(attr));

@@ -43,5 +43,26 @@ TEST(jex_in_a_terminal, a_burst_of_keys_is_drawn_once_not_key_by_key) {
     s.kill_now();
 }
 
+// What jex asks of the terminal and gives back: the application keypad (so
+// xterm tells the grey keys apart) and mouse reports of presses and the wheel
+// only, not of motion (FENK's window kit has button-event tracking).
+TEST(jex_in_a_terminal, asks_for_the_keypad_and_presses_only_and_gives_them_back) {
+    const std::string jex = testing_support::binary_dir() + "/editor/jex";
+    if (!testing_support::file_exists(jex)) GTEST_SKIP() << "jex is not built";
+    temp_dir dir;
+    testing_support::write_file(dir.file("a.txt"), "text\n");
+    pty_session s({jex, "a.txt"}, dir.path());
+    ASSERT_TRUE(s.wait_for("\x1b[?1049h", 30));
+    EXPECT_TRUE(s.wait_for("\x1b=", 30));
+    EXPECT_TRUE(s.wait_for("\x1b[?1006h", 30));
+    EXPECT_TRUE(s.wait_for("\x1b[?1000h", 30));
+    ASSERT_TRUE(s.wait_for("mem=", 30));
+    s.send("\x1bOR");  // F3 quits the unchanged file and with it jex
+    EXPECT_TRUE(s.wait_for("\x1b[?1000l", 30));
+    EXPECT_TRUE(s.wait_for("\x1b>", 30));
+    EXPECT_TRUE(s.wait_for("\x1b[?1049l", 30));
+    EXPECT_TRUE(s.wait_end(30));
+}
+
 }  // namespace
 }  // namespace jex_test

@@ -109,7 +109,7 @@ TEST_F(start_up_test, a_name_typed_at_the_prompt_is_opened) {
     EXPECT_EQ(plat::screen().cursor_col, 0);
 
     fresh_run();
-    keys_.paste("typed\t.txt\nnot this").keys("Enter");  // a paste is typed up to its line end
+    keys_.paste("typed.txt\nnot this").keys("Enter");  // a paste is typed up to its line end
     EXPECT_EQ(run_jex({}), -1);
     EXPECT_EQ(cells(0, 0, 14), " 1a  typed.txt");
 }
@@ -182,17 +182,137 @@ TEST_F(start_up_test, the_screen_is_as_high_as_the_terminal) {
     keys_.start_size(25);
 }
 
-TEST_F(start_up_test, help_shows_what_fits_and_nothing_below_it) {
+// The chart's frame is whole at any height: a short screen shows its upper
+// rows and the bottom border on the last row, a tall one is blank below it.
+void expect_help_frame(int rows) {
+    int chart = rows < help_rows ? rows - 1 : help_rows - 1;
+    for (int r = 0; r < chart; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
+    EXPECT_EQ(cells(chart, 0, 80), std::string(help_row_text(help_rows - 1), 80)) << "row " << chart;
+    for (int r = chart + 1; r < rows; ++r) EXPECT_EQ(cells(r, 0, 80), padded_row("")) << "row " << r;
+}
+
+TEST_F(start_up_test, help_shows_its_whole_frame_at_any_height_and_follows_a_resize) {
     write_file("a.txt", "one\ntwo\n");
-    keys_.start_size(24).keys("F1");
+    for (int rows : {24, 12, 40}) {
+        SCOPED_TRACE(rows);
+        fresh_run();
+        keys_.start_size(rows).keys("F1");
+        EXPECT_EQ(run_jex({"a.txt"}), -1);
+        expect_help_frame(rows);
+    }
+
+    // Opened at 24 rows and grown to 40, or shrunk to 12: the frame at once,
+    // and a key shows the text at the new size.
+    for (int rows : {40, 12}) {
+        SCOPED_TRACE(rows);
+        fresh_run();
+        keys_.start_size(24).keys("F1").resize(rows);
+        EXPECT_EQ(run_jex({"a.txt"}), -1);
+        expect_help_frame(rows);
+        fresh_run();
+        keys_.start_size(24).keys("F1").resize(rows).type("x");
+        EXPECT_EQ(run_jex({"a.txt"}), -1);
+        EXPECT_EQ(state.status_row, rows - 1);
+        EXPECT_EQ(cells(rows - 1, 0, 5), " F=1 ");
+        EXPECT_EQ(cells(0, 0, 10), " 1a  a.txt");
+        EXPECT_EQ(cells(1, 0, 4), "one ");  // the key closed the help and typed nothing
+        EXPECT_EQ(cells(rows - 2, 0, 80), padded_row(""));
+    }
+    keys_.start_size(25);
+}
+
+// A prompt, a warning or a question waiting for its key when the terminal
+// is resized: the text is tiled and drawn at the new size at once, and what
+// waits comes back on its window's new last row, the answer so far kept.
+TEST_F(start_up_test, a_resize_at_a_prompt_a_warning_or_a_question_moves_it_at_once) {
+    std::string text;
+    for (int i = 1; i <= 60; ++i) text += "line " + std::to_string(i) + "\n";
+    write_file("a.txt", text);
+
+    keys_.start_size(40).keys("Shift-F5").type("line 3").resize(24);
     EXPECT_EQ(run_jex({"a.txt"}), -1);
-    for (int r = 0; r < 24; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
+    EXPECT_EQ(cells(22, 0, 80), padded_row("String to find: line 3"));
+    EXPECT_EQ(cells(23, 0, 5), " F=1 ");
+    EXPECT_EQ(cells(21, 0, 80), padded_row("line 21"));
+    EXPECT_EQ(plat::screen().cursor_row, 22);
+    EXPECT_EQ(plat::screen().cursor_col, 22);
 
     fresh_run();
-    keys_.start_size(40).keys("F1");
+    keys_.start_size(40).keys("Shift-F5").type("line 3").resize(24).type("3").keys("Enter");
     EXPECT_EQ(run_jex({"a.txt"}), -1);
-    for (int r = 0; r < help_rows; ++r) EXPECT_EQ(cells(r, 0, 80), std::string(help_row_text(r), 80)) << "row " << r;
-    for (int r = help_rows; r < 40; ++r) EXPECT_EQ(cells(r, 0, 80), padded_row("")) << "row " << r;
+    EXPECT_EQ(state.find_pattern, "line 33");
+    EXPECT_EQ(state.current_window->line_number, 33);
+    EXPECT_EQ(cells(23, 0, 5), " F=1 ");
+
+    // The start-up prompt, with no window yet, on the new message row.
+    fresh_run();
+    keys_.start_size(25).type("a.t").resize(30).type("xt").keys("Enter");
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(0, 0, 10), " 1a  a.txt");
+    fresh_run();
+    keys_.start_size(25).type("a.t").resize(30);
+    EXPECT_EQ(run_jex({}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("File name to edit : a.t"));
+    EXPECT_EQ(cells(23, 0, 80), padded_row(""));
+
+    // A warning on row 38 moves to row 10 of a 12-row screen, and its key
+    // brings back the text under it.
+    fresh_run();
+    keys_.start_size(40).keys("F5").resize(12);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(10, 0, 80), padded_row("Warning: find pattern not defined: press a key"));
+    EXPECT_EQ(cells(11, 0, 5), " F=1 ");
+    fresh_run();
+    keys_.start_size(40).keys("F5").resize(12).type("x");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(10, 0, 80), padded_row("line 10"));
+    EXPECT_EQ(state.current_window->file->modified, 0);  // the key went to the warning
+
+    // A question: shown again at its new row; answered, its row shows the
+    // text again.
+    fresh_run();
+    keys_.start_size(25).type("x").keys("F3").resize(30);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("Abandon changes? (y/n): "));
+    EXPECT_EQ(cells(23, 0, 80), padded_row("line 23"));
+    fresh_run();
+    keys_.start_size(25).type("x").keys("F3").resize(30).type("n");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("line 28"));
+    EXPECT_EQ(cells(1, 0, 80), padded_row("xline 1"));
+
+    // Replace: the options on the window's new last row, the confirmation
+    // above the found string wherever the window now shows it.
+    fresh_run();
+    keys_.start_size(25).keys("Shift-F7").type("line 40").keys("Enter").type("found").keys("Enter").resize(30);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(28, 0, 80), padded_row("Options  (P)rompt before replace   (N)o prompt:"));
+    fresh_run();
+    keys_.start_size(25).keys("Shift-F7").type("line 40").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(40);
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(39, 1, 8), "F=1  W=1");
+    int found = -1;
+    for (int r = 1; r < 39; ++r)
+        if (cells(r, 0, 8) == "line 40 ") found = r;
+    ASSERT_GT(found, 1);
+    EXPECT_EQ(plat::screen().cursor_row, found);
+    EXPECT_EQ(cells(found - 1, 27, 25), "(R)eplace  (S)kip  (E)xit");
+    // Answered, the copy of the window the replace worked on fits it.
+    fresh_run();
+    keys_.start_size(40).keys("Shift-F7").type("line 45").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(12).type("r");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    EXPECT_EQ(cells(10, 0, 80), padded_row("Warning: string not found: press a key"));
+    fresh_run();
+    keys_.start_size(40).keys("Shift-F7").type("line 45").keys("Enter").type("found").keys("Enter").type("p");
+    keys_.resize(12).type("rx");
+    EXPECT_EQ(run_jex({"a.txt"}), -1);
+    const window_info* w = state.current_window;
+    EXPECT_EQ(w->line_number, 45);
+    EXPECT_GE(w->cursor_row, w->top_row);
+    EXPECT_LE(w->cursor_row, w->bottom_row);
+    EXPECT_EQ(cells(w->cursor_row, 0, 6), "found ");
     keys_.start_size(25);
 }
 

@@ -148,6 +148,13 @@ TEST_F(block_print, esc_stops_after_the_current_line_and_other_keys_are_eaten) {
     EXPECT_TRUE(keys_.script_done());
 }
 
+TEST_F(block_print, a_resize_while_printing_neither_stops_it_nor_waits_for_a_key) {
+    open("l1\nl2\nl3\nl4\nl5\n");
+    keys_.keys("Alt-P f").resize(30);
+    main_loop_turn();
+    EXPECT_EQ(printed(), "l1\r\nl2\r\nl3\r\nl4\r\nl5\r\n");
+}
+
 TEST_F(block_print, the_question_waits_for_f_or_b_and_esc_prints_nothing) {
     window_info* w = open("text\n");
     keys_.keys("Alt-P q Esc");

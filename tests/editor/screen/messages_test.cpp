@@ -110,6 +110,13 @@ TEST_F(get_string_test, a_typed_letter_replaces_the_default_and_movement_keeps_i
     EXPECT_EQ(answer, "Defaults");  // typing overwrites, at the end it appends
 }
 
+TEST_F(get_string_test, a_mouse_click_does_nothing_and_the_next_letter_still_replaces_the_default) {
+    std::string answer = "default";
+    keys_.mouse(plat::mouse_left, 5, 5).mouse(0, 5, 5).wheel(1, 5, 5).type("new").keys("Enter");
+    EXPECT_EQ(ask(answer), 0);
+    EXPECT_EQ(answer, "new");
+}
+
 TEST_F(get_string_test, editing_keys) {
     struct case_t {
         const char* keys;

@@ -201,6 +201,21 @@ TEST_F(find_test, the_prompt_offers_the_last_string_and_shows_the_indicator_whil
     EXPECT_TRUE(records_consistent());
 }
 
+TEST_F(find_test, a_pattern_pasted_into_the_prompt_keeps_its_tab) {
+    window_info* w = open_text("ab\na b\nxa\tb\n");
+    draw_status_line();
+    keys_.keys("Shift-F5").paste("a\tb\nnot this\n");
+    press("Enter");
+    EXPECT_EQ(state.find_pattern, "a\tb");
+    EXPECT_EQ(w->line_number, 3);
+    EXPECT_EQ(w->text_col, 1);
+    // The end-of-file mark is the one byte besides the line end that a
+    // pattern cannot hold.
+    keys_.keys("Shift-F5").paste("x\x1A" "a");
+    press("Enter");
+    EXPECT_EQ(state.find_pattern, "xa");
+}
+
 TEST_F(find_test, a_find_far_down_scrolls_and_f5_centres_but_alt_f5_does_not) {
     window_info* w = open_text(numbered_lines(200));
     state.find_pattern = "line 1";

@@ -149,6 +149,38 @@ TEST(InputDecoder, XtermModifierParameter) {
     // clang-format on
 }
 
+// xterm's Meta bit (modifier values 9-16, as iTerm2 sends them) is Alt in the
+// CSI and SS3 forms of the function keys: each gives what the same
+// modifiers with Alt in place of Meta give. kitty's own protocol keeps the
+// bit as Super, which the PC keyboard has not.
+TEST(InputDecoder, XtermMetaIsAlt) {
+    const std::string forms[] = {"\033[1;%dA", "\033[1;%dB", "\033[1;%dC", "\033[1;%dD", "\033[1;%dF",
+                                 "\033[1;%dH", "\033[1;%dP", "\033[1;%dS", "\033[15;%d~", "\033[6;%d~",
+                                 "\033[3;%d~", "\033O%dQ"};
+    auto with = [](const std::string& form, int n) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, form.c_str(), n);
+        return std::string(buf);
+    };
+    for (const auto& form : forms) {
+        for (int n = 9; n <= 16; ++n) {
+            std::string meta = with(form, n), alt = with(form, ((n - 9) | 2) + 1);
+            SCOPED_TRACE(shown(meta));
+            decoder_state a, b;
+            auto got = decode_all(meta, a);
+            auto want = decode_all(alt, b);
+            ASSERT_EQ(got.size(), 1u);
+            ASSERT_EQ(want.size(), 1u);
+            EXPECT_EQ(hex(got[0].key.code, got[0].key.shift), hex(want[0].key.code, want[0].key.shift));
+        }
+    }
+    expect_keys({{"\033[1;9A", 0x9800, A}, {"\033[1;9C", 0x9D00, A}, {"\033[15;9~", 0x6C00, A}});
+    decoder_state st;
+    auto super_a = decode_all("\033[97;9u", st);
+    ASSERT_EQ(super_a.size(), 1u);
+    EXPECT_EQ(super_a[0].key.shift & plat::shift_alt, 0);
+}
+
 TEST(InputDecoder, ModifyOtherKeys) {
     // clang-format off
     std::vector<key_case> cases = {
@@ -287,8 +319,12 @@ TEST(InputDecoder, Utf8TextBecomesCodePage437WithoutScanCode) {
         st);  // a é ☺ € nbsp b
     std::vector<std::uint16_t> codes;
     for (const auto& e : ev) codes.push_back(e.key.code);
-    // € has no code page 437 glyph and is dropped
-    EXPECT_EQ(codes, (std::vector<std::uint16_t>{0x1E61, 0x0082, 0x0001, 0x00FF, 0x3062}));
+    // € has no code page 437 glyph: it is typed as '?', as a paste has it
+    EXPECT_EQ(codes, (std::vector<std::uint16_t>{0x1E61, 0x0082, 0x0001, 0x003F, 0x00FF, 0x3062}));
+    ev = decode_all("\xF0\x9F\x98\x80\033[101;1;8364u", st);  // an emoji; kitty's text of a key: €
+    codes.clear();
+    for (const auto& e : ev) codes.push_back(e.key.code);
+    EXPECT_EQ(codes, (std::vector<std::uint16_t>{0x003F, 0x003F}));
     // invalid UTF-8 is dropped without taking the next character with it
     ev = decode_all("\xFF\x80\xC3x\xED\xA0\x80\xE0\x80\x80y", st);
     codes.clear();
@@ -445,8 +481,13 @@ TEST(InputDecoder, MousePressDragRelease) {
         EXPECT_EQ(ev[0], plat::mouse_event(c.buttons, c.row, c.col));
         EXPECT_EQ(st.mouse_buttons, c.buttons);
     }
-    // the wheel changes nothing
-    EXPECT_TRUE(decode_all("\033[<64;3;4M\033[<65;3;4M", st).empty());
+    // the wheel, up and down, with the buttons as they were; sideways and
+    // releases give nothing
+    auto ev = decode_all("\033[<64;3;4M\033[<65;3;40M\033[<80;1;1M\033[<66;3;4M\033[<67;3;4M\033[<65;3;4m", st);
+    ASSERT_EQ(ev.size(), 3u);
+    EXPECT_EQ(ev[0], plat::mouse_event(plat::mouse_left, 3, 2, -1));
+    EXPECT_EQ(ev[1], plat::mouse_event(plat::mouse_left, 39, 2, 1));
+    EXPECT_EQ(ev[2], plat::mouse_event(plat::mouse_left, 0, 0, -1));  // Ctrl held
     EXPECT_EQ(st.mouse_buttons, plat::mouse_left);
 }
 

@@ -16,6 +16,26 @@ TEST(TerminalRender, ColoursMapPcNumbersToAnsiAndBlink) {
     EXPECT_EQ(plat::sgr_for_attribute(0x07, true), "0");
 }
 
+TEST(TerminalRender, AHighlightThatWouldLookLikeItsSurroundingsIsReverseInMonochrome) {
+    struct highlight_case {
+        std::uint8_t bar, around;
+        bool monochrome;
+        std::uint8_t shown;
+    } cases[] = {
+        {0x1C, 0x6B, true, 0x78},   // both bold: reverse and bold
+        {0x12, 0x43, true, 0x70},   // both normal: reverse
+        {0x9C, 0xEB, true, 0xF8},   // blinking beside blinking stays so
+        {0x1C, 0x6B, false, 0x1C},  // colour shows them apart
+        {0x17, 0x1F, true, 0x17},   // normal beside bold: apart already
+        {0x70, 0x07, true, 0x70},   // reverse beside normal
+        {0x6B, 0x6B, true, 0x6B},   // no highlight at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << int(c.bar) << " by " << int(c.around));
+        EXPECT_EQ(plat::highlight_attribute(c.bar, c.around, c.monochrome), c.shown);
+    }
+}
+
 TEST(TerminalRender, OnlyChangedCellsAreSentAndControlBytesShowAsGlyphs) {
     plat::text_screen s;
     plat::render_state state;

@@ -1,5 +1,7 @@
 #include "platform/window_kit/file_picker.h"
 
+#include "platform/terminal/terminal_render.h"
+
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -63,6 +65,16 @@ TEST_F(FilePicker, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBar
     // No "..": the listing is the drive's own directory.
     EXPECT_EQ(screen_text(11, 21, 12), std::string(12, ' '));
     EXPECT_NE(screen_text(8, 21, 39).find(dir_.file("drive") + "/*.txt"), std::string::npos);
+}
+
+TEST_F(FilePicker, OnAMonochromeScreenTheBarIsReverseVideo) {
+    plat::screen().monochrome = true;
+    pick_and_stop("C:\\*.txt");
+    plat::screen().monochrome = false;
+    // Light red on blue and light cyan on brown would both be bold.
+    EXPECT_EQ(screen_attr(9, 21), 0x78);
+    EXPECT_EQ(screen_attr(9, 34), 0x6B);
+    EXPECT_EQ(plat::sgr_for_attribute(screen_attr(9, 21), true), "0;7;1");
 }
 
 TEST_F(FilePicker, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
