@@ -47,7 +47,7 @@ TEST(jex_in_a_terminal, a_burst_of_keys_is_drawn_once_not_key_by_key) {
 // xterm tells the grey keys apart) and mouse reports of presses and the wheel
 // only, not of motion (FENK's window kit has button-event tracking).
 TEST(jex_in_a_terminal, asks_for_the_keypad_and_presses_only_and_gives_them_back) {
-    const std::string jex = testing_support::binary_dir() + "/editor/jex";
+    const std::string jex = testing_support::binary_dir() + "/bin/jex";
     if (!testing_support::file_exists(jex)) GTEST_SKIP() << "jex is not built";
     temp_dir dir;
     testing_support::write_file(dir.file("a.txt"), "text\n");
