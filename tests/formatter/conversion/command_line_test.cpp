@@ -18,13 +18,13 @@ struct parsed {
 };
 
 parsed parse(std::vector<std::string> args) {
-    reset_fenk_state();
-    session_defaults.Write_Path = "/home/u";
+    parsed p;
+    p.settings.Write_Path = "/home/u";
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    parse_command_line(static_cast<int>(args.size()), argv.data());
-    return {fenk::state.current_listing, session_defaults};
+    parse_command_line(static_cast<int>(args.size()), argv.data(), p.listing, p.settings);
+    return p;
 }
 
 TEST(CommandLine, ListingNameGetsADotWhenItsFileNameHasNone) {

@@ -6,10 +6,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "conversion_fixture.h"
+#include "formatter/conversion/conversion_progress.h"
+#include "formatter/conversion/convert_listing.h"
 #include "platform/util/unique_fd.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
@@ -176,6 +179,64 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_TRUE(big.failed);
     EXPECT_TRUE(join.failed);
     EXPECT_TRUE(desc.failed);
+}
+
+TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
+    // The current directory is gone (nothing can be made in it, root
+    // included); TMPDIR is watched.
+    write_file(dir.file("LIST.TXT"), small_listing);
+    ASSERT_EQ(mkdir(dir.file("tmp").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(dir.file("gone").c_str(), 0700), 0);
+    ASSERT_EQ(chdir(dir.file("gone").c_str()), 0);
+    ASSERT_EQ(rmdir(dir.file("gone").c_str()), 0);
+    const char* before = std::getenv("TMPDIR");
+    std::string saved = before ? before : "";
+    setenv("TMPDIR", dir.file("tmp").c_str(), 1);
+    result r = convert_existing(dir.file("LIST.TXT"));
+    // With no temporary directory either, no work file can be made at all.
+    setenv("TMPDIR", dir.file("no-such-dir").c_str(), 1);
+    result nowhere = convert_existing(dir.file("LIST.TXT"));
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.output, "A a\r\nB");
+    EXPECT_TRUE(names_in(dir.file("tmp")).empty());  // the private directory went with its files
+    EXPECT_TRUE(nowhere.failed);
+    EXPECT_EQ(nowhere.errors, "\n Cannot write file\n");
+}
+
+TEST_F(Conversion, WhatAKilledConversionLeftBesideTheOutputIsNamed) {
+    write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
+    write_file(dir.file("OTHER.FNK.fenk-Ab12Cd"), "another list's");
+    result r = convert(small_listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.errors, " " + dir.file("LIST.FNK.fenk-Ab12Cd") + " - left by an interrupted conversion\n");
+    // Named, not removed: it may be another FENK's that is still running.
+    EXPECT_EQ(read_file(dir.file("LIST.FNK.fenk-Ab12Cd")), "half a list");
+}
+
+TEST_F(Conversion, TheEngineTakesItsSettingsAndReturnsItsFailures) {
+    write_file(dir.file("LIST.TXT"), small_listing);
+    // The session's record is not read: it would fail and keep every line.
+    session_defaults.Write_Path = dir.file("no/such/dir");
+    session_defaults.header_bias = 0;
+    run_settings settings;
+    settings.Write_Path = dir.path();
+    conversion_progress quiet(false);
+    ::testing::internal::CaptureStderr();
+    conversion_result done = convert_listing("LIST.TXT", settings, quiet);
+    conversion_result missing = convert_listing("NOPE", settings, quiet);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // nothing said: the caller does that
+    EXPECT_EQ(done.count, 2);
+    EXPECT_FALSE(done.failed());
+    EXPECT_EQ(read_file(dir.file("LIST.FNK")), "A a\r\nB");
+    EXPECT_EQ(missing.failure, conversion_failure::listing_not_found);
+    EXPECT_EQ(missing.listing, "NOPE.");
 }
 
 }  // namespace

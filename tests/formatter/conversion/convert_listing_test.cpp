@@ -141,7 +141,7 @@ TEST_F(Conversion, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
     listing += dos_text({"A entry", "B entry"});
     session_defaults.No_Delete = 1;
     const char* argv[] = {"fenk", "LIST.TXT", "/h40000"};
-    parse_command_line(3, const_cast<char**>(argv));
+    parse_command_line(3, const_cast<char**>(argv), fenk::state.current_listing, session_defaults);
     result r = convert(listing);
     EXPECT_EQ(r.count, 2);
     EXPECT_EQ(r.output, "A entry\r\nB entry");
