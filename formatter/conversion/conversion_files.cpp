@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dos/file_identity.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/signals.h"
 
@@ -229,9 +230,9 @@ output_result create_output_file(const std::string& path, const file_id& listing
     out.temp_path.assign(name.data());
     plat::remove_on_signal(output_slot, plat::absolute_path(out.temp_path).c_str());
     if (exists) {
-        int ignored = fchown(out.fd.get(), old.st_uid, old.st_gid);
-        (void)ignored;
-        fchmod(out.fd.get(), old.st_mode & 07777);
+        // The list that takes the old one's name keeps its owner, ACL and
+        // attributes (its other hard links, if any, keep the old list).
+        plat::copy_file_identity(out.path, old, out.fd.get());
     } else {
         mode_t mask = umask(0);
         umask(mask);

@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/convert_listing.h"
 #include "platform/util/unique_fd.h"
+#include "support/access_acl.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -237,6 +240,35 @@ TEST_F(Conversion, TheEngineTakesItsSettingsAndReturnsItsFailures) {
     EXPECT_EQ(read_file(dir.file("LIST.FNK")), "A a\r\nB");
     EXPECT_EQ(missing.failure, conversion_failure::listing_not_found);
     EXPECT_EQ(missing.listing, "NOPE.");
+}
+
+TEST_F(Conversion, ANewListKeepsTheOldOnesAclAttributesAndOwner) {
+    const std::string list = dir.file("LIST.FNK");
+    write_file(list, "the older result\r\n");
+    if (!testing_support::set_access_acl(list, testing_support::sample_access_acl()))
+        GTEST_SKIP() << "no ACLs on " << dir.path();
+    ASSERT_EQ(setxattr(list.c_str(), "user.note", "kept", 4, 0), 0);
+    bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(list.c_str(), 1234, 4321), 0);
+    }
+    // A second name of the old list keeps the old list.
+    ASSERT_EQ(link(list.c_str(), dir.file("OLD.FNK").c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(list.c_str(), &before), 0);
+
+    result r = convert(small_listing);
+    EXPECT_EQ(r.output, "A a\r\nB");
+    EXPECT_EQ(read_file(dir.file("OLD.FNK")), "the older result\r\n");
+    EXPECT_EQ(testing_support::access_acl_of(list), testing_support::sample_access_acl());
+    char note[8] = {};
+    EXPECT_EQ(getxattr(list.c_str(), "user.note", note, sizeof note), 4);
+    struct stat after;
+    ASSERT_EQ(stat(list.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
 }
 
 }  // namespace
