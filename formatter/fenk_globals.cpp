@@ -9,4 +9,6 @@ void reset_fenk_state() {
     session_defaults = run_settings{};
 }
 
+void rebuild_pick_spec() { state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask; }
+
 }  // namespace fenk

@@ -30,5 +30,7 @@ extern fenk_state state;
 
 // Back to the state before start-up (tests); also resets session_defaults.
 void reset_fenk_state();
+// The pick spec of the current drive and Read_Mask ("C:\*.*").
+void rebuild_pick_spec();
 
 }  // namespace fenk

@@ -26,8 +26,6 @@ void scan_drives() {
     rebuild_pick_spec();
 }
 
-void rebuild_pick_spec() { state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask; }
-
 int prepare_help_text() {
     // From a script a failure is a line on standard error and status 1, as
     // every other failure there.
