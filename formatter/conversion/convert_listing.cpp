@@ -83,6 +83,7 @@ conversion_failure split_into_work_files(conversion_run& run, continuation_table
     plat::unique_fd amain, adesc;
     if (conversion_failure f = failure_of(create_work_files(run.work, amain, adesc)); f != conversion_failure::none)
         return f;
+    table.spill_into(run.work.dir);
     run.amain_id = id_of(amain.get());
     run.adesc_id = id_of(adesc.get());
     text_file_writer amain_out(amain.get());

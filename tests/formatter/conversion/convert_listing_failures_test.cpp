@@ -186,8 +186,15 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
 
 TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
     // The current directory is gone (nothing can be made in it, root
-    // included); TMPDIR is watched.
-    write_file(dir.file("LIST.TXT"), small_listing);
+    // included); TMPDIR is watched. The listing's continuation table is
+    // large enough to move out of memory.
+    std::string listing = header;
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+        listing += "E" + std::to_string(i) + "\r\n" + bar_prefix + "d\r\n";
+        expected += (i ? "\r\nE" : "E") + std::to_string(i) + "d";
+    }
+    write_file(dir.file("LIST.TXT"), listing);
     ASSERT_EQ(mkdir(dir.file("tmp").c_str(), 0700), 0);
     ASSERT_EQ(mkdir(dir.file("gone").c_str(), 0700), 0);
     ASSERT_EQ(chdir(dir.file("gone").c_str()), 0);
@@ -206,8 +213,8 @@ TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
     ASSERT_EQ(chdir(dir.path().c_str()), 0);
 
     EXPECT_EQ(r.errors, "");
-    EXPECT_EQ(r.count, 2);
-    EXPECT_EQ(r.output, "A a\r\nB");
+    EXPECT_EQ(r.count, 40000);
+    EXPECT_TRUE(r.output == expected);
     EXPECT_TRUE(names_in(dir.file("tmp")).empty());  // the private directory went with its files
     EXPECT_TRUE(nowhere.failed);
     EXPECT_EQ(nowhere.errors, "\n Cannot write file\n");
