@@ -56,28 +56,39 @@ void remove_abandoned_scratches() {
 
 struct scratch {
     std::string path;
+    pid_t owner = getpid();
     scratch() {
         remove_abandoned_scratches();
-        path = temporary_directory() + "/" + scratch_prefix + std::to_string(getpid());
+        path = temporary_directory() + "/" + scratch_prefix + std::to_string(owner);
         clear(path, true);
         if (mkdir(path.c_str(), 0700) != 0) broken("no scratch directory");
     }
-    ~scratch() { clear(path, true); }
     void empty() const { clear(path, false); }
 };
 
-scratch* made = nullptr;
+// The process's own scratch directory (a forked child makes its own), kept
+// until the process exits.
+scratch* current = nullptr;
+
+bool ours() { return current && current->owner == getpid(); }
+
+void remove_at_exit() {
+    if (ours()) clear(current->path, true);
+}
 
 scratch& the_scratch() {
-    static scratch s;
-    made = &s;
-    return s;
+    if (!ours()) {
+        current = new scratch();  // a parent's stays the parent's
+        static const bool registered = std::atexit(remove_at_exit) == 0;
+        (void)registered;
+    }
+    return *current;
 }
 
 }  // namespace
 
 void remove_scratch_directory() {
-    if (made) clear(made->path, true);
+    if (ours()) clear(current->path, true);
 }
 
 in_scratch_directory::in_scratch_directory() {
