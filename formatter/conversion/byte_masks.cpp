@@ -100,16 +100,6 @@ __attribute__((target("avx2"))) inline std::uint64_t lf_block_avx2(const char* p
     return vm::avx2_equal(vm::avx2_load(p), _mm256_set1_epi8('\n'));
 }
 
-__attribute__((target("avx512bw"))) inline listing_block listing_block_avx512(const char* p) {
-    __m512i a = _mm512_loadu_si512(p);
-    return {_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\n')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\r')),
-            _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('|')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(0x1A)), 0};
-}
-
-__attribute__((target("avx512bw"))) inline std::uint64_t lf_block_avx512(const char* p) {
-    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8('\n'));
-}
-
 __attribute__((target("sse2"), flatten)) strip_summary listing_sse2(const char* p, std::size_t blocks,
                                                                     std::uint64_t carry, listing_block* out) {
     return listing_strip<listing_block_sse2, vm::bits_set>(p, blocks, carry, out);
@@ -128,16 +118,6 @@ __attribute__((target("avx2"), flatten)) void lf_avx2(const char* p, std::size_t
     lf_strip<lf_block_avx2>(p, blocks, out);
 }
 
-__attribute__((target("avx512bw,popcnt"), flatten)) strip_summary listing_avx512(const char* p, std::size_t blocks,
-                                                                                 std::uint64_t carry,
-                                                                                 listing_block* out) {
-    return listing_strip<listing_block_avx512, popcount>(p, blocks, carry, out);
-}
-
-__attribute__((target("avx512bw"), flatten)) void lf_avx512(const char* p, std::size_t blocks, std::uint64_t* out) {
-    lf_strip<lf_block_avx512>(p, blocks, out);
-}
-
 #endif
 
 struct kernels {
@@ -152,9 +132,6 @@ kernels kernels_of(mask_code c) {
 #if PLAT_X86_VECTORS
     switch (c) {
         case mask_code::widest: break;
-        case mask_code::avx512:
-            if (vm::processor_has(vm::vector_code::avx512)) return {listing_avx512, lf_avx512};
-            return {nullptr, nullptr};
         case mask_code::avx2:
             if (vm::processor_has(vm::vector_code::avx2)) return {listing_avx2, lf_avx2};
             return {nullptr, nullptr};
@@ -163,7 +140,7 @@ kernels kernels_of(mask_code c) {
             return {nullptr, nullptr};
         case mask_code::plain: return plain_kernels;
     }
-    for (mask_code widest : {mask_code::avx512, mask_code::avx2, mask_code::sse2})
+    for (mask_code widest : {mask_code::avx2, mask_code::sse2})
         if (kernels k = kernels_of(widest); k.listing) return k;
 #else
     if (c != mask_code::widest && c != mask_code::plain) return {nullptr, nullptr};
@@ -199,7 +176,7 @@ bool use_mask_code(mask_code c) {
     kernels k = kernels_of(c);
     if (!k.listing) return false;
     chosen = k;
-    wide_allowed = c == mask_code::widest || c == mask_code::avx2 || c == mask_code::avx512;
+    wide_allowed = c == mask_code::widest || c == mask_code::avx2;
     return true;
 }
 

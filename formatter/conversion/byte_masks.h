@@ -51,7 +51,9 @@ bool wide_processor();
 // default), or a given one; plain and sse2 also keep the passes to their
 // code for any processor. For tests and benchmarks; false (nothing
 // changed) when the processor lacks it.
-enum class mask_code { widest, avx512, avx2, sse2, plain };
+// (An AVX-512 kernel made the conversion no faster than AVX2's: the passes
+// wait on memory, not on the compares.)
+enum class mask_code { widest, avx2, sse2, plain };
 bool use_mask_code(mask_code c);
 
 // Code built for AVX2 and POPCNT, for functions that run only on a

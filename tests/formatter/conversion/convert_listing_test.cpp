@@ -50,7 +50,7 @@ struct each_mask_code {
     std::vector<byte_masks::mask_code> codes;
     each_mask_code() {
         using byte_masks::mask_code;
-        for (mask_code c : {mask_code::plain, mask_code::sse2, mask_code::avx2, mask_code::avx512})
+        for (mask_code c : {mask_code::plain, mask_code::sse2, mask_code::avx2})
             if (byte_masks::use_mask_code(c)) codes.push_back(c);
         byte_masks::use_mask_code(mask_code::widest);
     }
@@ -62,7 +62,6 @@ struct each_mask_code {
 std::string name_of(byte_masks::mask_code c) {
     switch (c) {
         case byte_masks::mask_code::widest: return "widest";
-        case byte_masks::mask_code::avx512: return "AVX-512";
         case byte_masks::mask_code::avx2: return "AVX2";
         case byte_masks::mask_code::sse2: return "SSE2";
         case byte_masks::mask_code::plain: return "plain";
