@@ -1,8 +1,16 @@
 #include "formatter/fenk_globals.h"
 
+#include "platform/dos/paths.h"
+
 namespace fenk {
 
 fenk_state state;
+run_settings session_defaults;
+
+void init_session_defaults() {
+    session_defaults = run_settings{};
+    session_defaults.Write_Path = plat::current_directory();
+}
 
 void reset_fenk_state() {
     state = fenk_state{};
