@@ -80,6 +80,9 @@ work_directory::~work_directory() {
 }
 
 bool lock_work_files(work_directory& work) {
+    // A directory this user cannot write holds no work files: each
+    // conversion started there takes a private directory of its own.
+    if (access(".", W_OK) != 0) return true;
     work.held = plat::unique_fd(open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // A directory that cannot be opened or locked cannot tell: go on.
     if (!work.held) return true;

@@ -39,9 +39,11 @@ lines=$(tr -cd '\n' < "$E2E_DIR/out/sample.FNK" | wc -c)
 [ "$(cat "$E2E_DIR/cdrom/notes.txt")" = "my notes" ] || fail "notes.txt was changed"
 [ -z "$(ls -A "$E2E_DIR/tmp")" ] || fail "the private work directory was left: $(ls -A "$E2E_DIR/tmp")"
 
-# From a script: the result on standard output, status 0; a failure on
-# standard error, status 1.
-out=$(cd "$E2E_DIR/cdrom" && $as_nobody "$E2E_DIR/bin/fenk" sample.cd /e.TXT "/p$E2E_DIR/out" </dev/null | cat)
+# From a script: the result on standard output, status 0 (also while
+# something holds the directory's lock: no work file of this conversion is
+# there); a failure on standard error, status 1.
+out=$(cd "$E2E_DIR/cdrom" &&
+      flock "$E2E_DIR/cdrom" $as_nobody "$E2E_DIR/bin/fenk" sample.cd /e.TXT "/p$E2E_DIR/out" </dev/null | cat)
 [ "$out" = " sample.TXT - 40 Lines Written" ] || fail "script output: '$out'"
 status=0
 err=$(cd "$E2E_DIR/cdrom" && $as_nobody "$E2E_DIR/bin/fenk" missing.cd 2>&1 >/dev/null </dev/null) || status=$?
