@@ -125,6 +125,18 @@ TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
     EXPECT_FALSE(plat::cursor_hidden());
 }
 
+TEST_F(ConversionOnScreen, WhatAKilledConversionLeftIsNamedInTheFailureWindow) {
+    testing_support::write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
+    EXPECT_THROW(run_conversion("LIST.TXT"), plat::script_used_up);
+    // A long path loses its start; the name and the words stay.
+    const std::string end = "/LIST.FNK.fenk-Ab12Cd - left by an interrupted conversion";
+    std::string row = screen_text(11, 6, 69);
+    EXPECT_EQ(row.substr(row.size() - end.size()), end);
+    EXPECT_EQ(screen_attr(11, 10), 0x4E);
+    // The conversion itself is done.
+    EXPECT_EQ(testing_support::read_file(dir.file("LIST.FNK")), "A a\r\nB");
+}
+
 TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
     EXPECT_THROW(run_conversion("NOPE"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 26, 23), " NOPE. - File not found");
