@@ -9,11 +9,16 @@ dist="$E2E_DIR/dist"
 cp -R "$PACKAGE_DIR" "$dist"
 mkdir -p "$E2E_DIR/c"
 
-# reading PID: waits until the process waits in read() (system call 0) for
-# a new key, not in poll() for the rest of one.
+# reading PID: waits until the process waits in read() for a new key, not
+# in poll() for the rest of one.
+case $(uname -m) in
+    x86_64) read_call=0 ;;
+    aarch64 | riscv64) read_call=63 ;;
+    *) echo "no system call number for read on $(uname -m): skipped"; exit 0 ;;
+esac
 reading() {
     i=0
-    until [ "$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)" = 0 ]; do
+    until [ "$(cut -d' ' -f1 "/proc/$1/syscall" 2>/dev/null)" = "$read_call" ]; do
         i=$((i + 1))
         [ "$i" -lt 200 ] || fail "install never waited for a key"
         sleep 0.05
