@@ -3,7 +3,8 @@
 //   fenk_convert_bench [FENK [ENTRIES [RUNS]]]
 //
 // Generates a listing (1,000,000 entries by default) in a scratch directory,
-// then runs `cat` copying it, the fenk program converting it from a script
+// then runs `cat` copying it (and once more with the copy synced to disk),
+// the fenk program converting it from a script
 // (no terminal) and awk applying the same rules (same_rules.awk; mawk when
 // installed, and the report names the awk), taking turns RUNS times; reports
 // the median wall times, fenk's peak memory, and the ratios once it has
@@ -188,9 +189,11 @@ int main(int argc, char** argv) {
 
     // The programs take turns, run after run, so that a change in the
     // machine's load falls on all of them alike.
-    series cat, two_passes, conv, awk;
+    series cat, cat_sync, two_passes, conv, awk;
     for (int i = 0; i < runs; ++i) {
         cat.add(run({"cat", "LIST.TXT"}, dir + "/copy.txt", dir));
+        // A copy that is on the disk when it ends, as fenk's list is.
+        cat_sync.add(run({"sh", "-c", "cat LIST.TXT > synced.txt && sync synced.txt"}, dir + "/sync.log", dir));
         // No processing, only the file traffic of two passes through a work
         // file: what any two-pass conversion costs at least.
         two_passes.add(
@@ -200,13 +203,14 @@ int main(int argc, char** argv) {
     }
 
     int failures = 0;
-    if (cat.status != 0 || two_passes.status != 0 || conv.status != 0 || awk.status != 0) {
+    if (cat.status != 0 || cat_sync.status != 0 || two_passes.status != 0 || conv.status != 0 || awk.status != 0) {
         std::printf("a program failed: cat %d, fenk %d, awk %d\n", cat.status, conv.status, awk.status);
         failures++;
     }
     std::printf("awk: %s (%s)\n", awk_path.c_str(), awk_version.empty() ? "version unknown" : awk_version.c_str());
     std::printf("median of %d interleaved runs (best in brackets)\n", runs);
     std::printf("cat   %8.3f s (%.3f)\n", cat.median(), cat.best());
+    std::printf("cat + sync %8.3f s (%.3f)\n", cat_sync.median(), cat_sync.best());
     std::printf("cat through a work file, twice %8.3f s (%.3f) (%.2f x cat: the file traffic of two passes)\n",
                 two_passes.median(), two_passes.best(), two_passes.median() / cat.median());
     std::printf("fenk  %8.3f s (%.3f)   peak memory %.1f MB\n", conv.median(), conv.best(),
@@ -221,6 +225,7 @@ int main(int argc, char** argv) {
                 same ? "yes" : "NO");
     if (same) {
         std::printf("fenk / cat = %.2f (goal: at most 3)\n", conv.median() / cat.median());
+        std::printf("fenk / (cat + sync) = %.2f (goal: at most 2)\n", conv.median() / cat_sync.median());
         std::printf("awk / fenk = %.2f (goal: at least 5)\n", awk.median() / conv.median());
     } else {
         std::printf("no ratios: the two did not write the same file\n");

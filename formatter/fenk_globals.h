@@ -27,8 +27,15 @@ struct fenk_state {
 };
 
 extern fenk_state state;
+// The run settings of the session.
+extern run_settings session_defaults;
+
+// Fills session_defaults with the defaults; Write_Path is the current directory.
+void init_session_defaults();
 
 // Back to the state before start-up (tests); also resets session_defaults.
 void reset_fenk_state();
+// The pick spec of the current drive and Read_Mask ("C:\*.*").
+void rebuild_pick_spec();
 
 }  // namespace fenk

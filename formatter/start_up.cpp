@@ -26,21 +26,20 @@ void scan_drives() {
     rebuild_pick_spec();
 }
 
-void rebuild_pick_spec() { state.pick_spec = state.drive_indicator + "\\" + session_defaults.Read_Mask; }
-
 int prepare_help_text() {
-    const std::string work_file = "of.fl";
-    switch (unscramble_help_file(find_help_file(), work_file)) {
+    // From a script a failure is a line on standard error and status 1, as
+    // every other failure there.
+    auto failure = [](const char* text) {
+        std::fputs(text, state.drawing ? stdout : stderr);
+        return state.drawing ? -1 : 1;
+    };
+    std::string plain;
+    switch (unscramble_help_file(find_help_file(), plain)) {
         case help_result::ok: break;
-        case help_result::no_memory: std::fputs("\n Allocation error\n", stdout); return -1;
-        case help_result::help_not_found: std::fputs("\n Help.txt-File not found\n", stdout); return -1;
-        case help_result::cannot_write: std::fputs("\n Cannot write file\n", stdout); return -1;
-        case help_result::cannot_load: break;
+        case help_result::no_memory: return failure("\n Allocation error\n");
+        case help_result::help_not_found: return failure("\n Help.txt-File not found\n");
     }
-    if (load_help_table(work_file, state.help_table) != help_result::ok) {
-        std::fputs(" File <Help.txt> not in current directory!", stdout);
-        return 0;
-    }
+    load_help_table(plain, state.help_table);
     return start_up_ok;
 }
 

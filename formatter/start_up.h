@@ -8,10 +8,9 @@ namespace fenk {
 // Fills the drive list, the current drive index, the drive indicator and the
 // pick spec.
 void scan_drives();
-// The pick spec of the current drive and Read_Mask ("C:\*.*").
-void rebuild_pick_spec();
-// Unscrambles and loads the help text. On failure prints the start-up message
-// on standard output and returns the exit code; returns -1000 on success.
+// Unscrambles and loads the help text, in memory. On failure prints the
+// start-up message (on standard output, or standard error from a script) and
+// returns the exit code; returns -1000 on success.
 int prepare_help_text();
 // The whole start-up (settings, drives, home directory, help); returns the
 // exit code of a failure or -1000 when FENK can go on.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos/paths.h"
+#include "platform/terminal/signals.h"
 #include "platform/util/unique_fd.h"
 
 namespace installer {
@@ -16,6 +17,7 @@ namespace installer {
 namespace {
 
 constexpr std::size_t block = 1 << 16;
+constexpr int unfinished_copy_slot = 0;
 
 // Reads up to n bytes, as many as there are; -1 on a read error.
 ssize_t read_block(int fd, char* buf, std::size_t n) {
@@ -38,11 +40,19 @@ int write_copy(int in, mode_t mode, const std::string& target) {
     std::string temp = std::string(plat::directory_part(target)) + ".install-XXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
-    plat::unique_fd out(mkostemp(name.data(), O_CLOEXEC));
-    if (!out) return errno;
+    plat::unique_fd out;
+    {
+        // Ctrl-C or another signal that ends install takes the unfinished
+        // copy along, from the moment it exists.
+        plat::termination_signals_held held;
+        out = plat::unique_fd(mkostemp(name.data(), O_CLOEXEC));
+        if (!out) return errno;
+        plat::remove_on_signal(unfinished_copy_slot, plat::absolute_path(name.data()).c_str());
+    }
     auto give_up = [&](int error) {
         out.reset();
         unlink(name.data());
+        plat::remove_on_signal(unfinished_copy_slot, nullptr);
         return error;
     };
     if (fchmod(out.get(), mode & 0777) != 0) return give_up(errno);
@@ -55,11 +65,8 @@ int write_copy(int in, mode_t mode, const std::string& target) {
     }
     if (fsync(out.get()) != 0) return give_up(errno);
     if (out.close() != 0) return give_up(errno);
-    if (rename(name.data(), target.c_str()) != 0) {
-        int error = errno;
-        unlink(name.data());
-        return error;
-    }
+    if (rename(name.data(), target.c_str()) != 0) return give_up(errno);
+    plat::remove_on_signal(unfinished_copy_slot, nullptr);
     return 0;
 }
 

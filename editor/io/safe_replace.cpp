@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +13,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "platform/dos/file_identity.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/signals.h"
 
@@ -135,31 +135,6 @@ bool copy_contents(int from, int to) {
         if (n == 0) return true;
         if (!plat::write_fully(to, buffer, static_cast<std::size_t>(n))) return false;
     }
-}
-
-// Owner, group, extended attributes and permission bits of the old file on
-// the new one, as far as the system lets us.
-void copy_identity(const std::string& old_path, const struct stat& old, int fd) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-        int ignored = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-        (void)ignored;
-    }
-    ssize_t size = listxattr(old_path.c_str(), nullptr, 0);
-    if (size > 0) {
-        std::vector<char> names(static_cast<std::size_t>(size));
-        size = listxattr(old_path.c_str(), names.data(), names.size());
-        for (ssize_t i = 0; i < size;) {
-            const char* attr = names.data() + i;
-            ssize_t value_size = getxattr(old_path.c_str(), attr, nullptr, 0);
-            if (value_size >= 0) {
-                std::vector<char> value(static_cast<std::size_t>(value_size) + 1);
-                value_size = getxattr(old_path.c_str(), attr, value.data(), value.size());
-                if (value_size >= 0) fsetxattr(fd, attr, value.data(), static_cast<std::size_t>(value_size), 0);
-            }
-            i += static_cast<ssize_t>(std::char_traits<char>::length(attr)) + 1;
-        }
-    }
-    fchmod(fd, old.st_mode & 07777);
 }
 
 void sync_directory(const std::string& dir) {
@@ -286,7 +261,7 @@ int output_file::open(const char* name, bool append) {
     if (st.st_nlink == 1) {
         fd_ = make_temp(dir, base_of(path_), new_suffix, temp_path_);
         if (fd_) {
-            copy_identity(path_, st, fd_.get());
+            plat::copy_file_identity(path_, st, fd_.get());
             if (same_owner(fd_.get(), st)) {
                 how_ = method::rename_over;
                 return 0;

@@ -1,5 +1,7 @@
 #include "formatter/conversion/byte_masks.h"
 
+#include <initializer_list>
+
 #include "platform/util/vector_masks.h"
 
 namespace fenk {
@@ -98,16 +100,6 @@ __attribute__((target("avx2"))) inline std::uint64_t lf_block_avx2(const char* p
     return vm::avx2_equal(vm::avx2_load(p), _mm256_set1_epi8('\n'));
 }
 
-__attribute__((target("avx512bw"))) inline listing_block listing_block_avx512(const char* p) {
-    __m512i a = _mm512_loadu_si512(p);
-    return {_mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\n')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('\r')),
-            _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8('|')), _mm512_cmpeq_epi8_mask(a, _mm512_set1_epi8(0x1A)), 0};
-}
-
-__attribute__((target("avx512bw"))) inline std::uint64_t lf_block_avx512(const char* p) {
-    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8('\n'));
-}
-
 __attribute__((target("sse2"), flatten)) strip_summary listing_sse2(const char* p, std::size_t blocks,
                                                                     std::uint64_t carry, listing_block* out) {
     return listing_strip<listing_block_sse2, vm::bits_set>(p, blocks, carry, out);
@@ -126,16 +118,6 @@ __attribute__((target("avx2"), flatten)) void lf_avx2(const char* p, std::size_t
     lf_strip<lf_block_avx2>(p, blocks, out);
 }
 
-__attribute__((target("avx512bw,popcnt"), flatten)) strip_summary listing_avx512(const char* p, std::size_t blocks,
-                                                                                 std::uint64_t carry,
-                                                                                 listing_block* out) {
-    return listing_strip<listing_block_avx512, popcount>(p, blocks, carry, out);
-}
-
-__attribute__((target("avx512bw"), flatten)) void lf_avx512(const char* p, std::size_t blocks, std::uint64_t* out) {
-    lf_strip<lf_block_avx512>(p, blocks, out);
-}
-
 #endif
 
 struct kernels {
@@ -143,24 +125,34 @@ struct kernels {
     void (*lf)(const char*, std::size_t, std::uint64_t*);
 };
 
-kernels choose() {
+constexpr kernels plain_kernels{listing_plain, lf_plain};
+
+// The kernels of one code, or none when the processor lacks it.
+kernels kernels_of(mask_code c) {
 #if PLAT_X86_VECTORS
-    if (vm::processor_has(vm::vector_code::avx512)) return {listing_avx512, lf_avx512};
-    if (vm::processor_has(vm::vector_code::avx2)) return {listing_avx2, lf_avx2};
-    if (vm::processor_has(vm::vector_code::sse2)) return {listing_sse2, lf_sse2};
+    switch (c) {
+        case mask_code::widest: break;
+        case mask_code::avx2:
+            if (vm::processor_has(vm::vector_code::avx2)) return {listing_avx2, lf_avx2};
+            return {nullptr, nullptr};
+        case mask_code::sse2:
+            if (vm::processor_has(vm::vector_code::sse2)) return {listing_sse2, lf_sse2};
+            return {nullptr, nullptr};
+        case mask_code::plain: return plain_kernels;
+    }
+    for (mask_code widest : {mask_code::avx2, mask_code::sse2})
+        if (kernels k = kernels_of(widest); k.listing) return k;
+#else
+    if (c != mask_code::widest && c != mask_code::plain) return {nullptr, nullptr};
 #endif
-    return {listing_plain, lf_plain};
+    return plain_kernels;
 }
 
-const kernels chosen = choose();
+kernels chosen = kernels_of(mask_code::widest);
+// The passes' code built for AVX2 runs unless a narrower mask code was asked for.
+bool wide_allowed = true;
 
-}  // namespace
-
-strip_summary listing_masks(const char* p, std::size_t blocks, std::uint64_t carry, listing_block* out) {
-    return chosen.listing(p, blocks, carry, out);
-}
-
-bool wide_processor() {
+bool processor_is_wide() {
 #if PLAT_X86_VECTORS
     static const bool wide = [] {
         __builtin_cpu_init();
@@ -177,6 +169,23 @@ bool wide_processor() {
     return false;
 #endif
 }
+
+}  // namespace
+
+bool use_mask_code(mask_code c) {
+    kernels k = kernels_of(c);
+    if (!k.listing) return false;
+    chosen = k;
+    wide_allowed = c == mask_code::widest || c == mask_code::avx2;
+    return true;
+}
+
+strip_summary listing_masks(const char* p, std::size_t blocks, std::uint64_t carry, listing_block* out) {
+    return chosen.listing(p, blocks, carry, out);
+}
+
+bool wide_processor() { return wide_allowed && processor_is_wide(); }
+
 void lf_masks(const char* p, std::size_t blocks, std::uint64_t* out) { chosen.lf(p, blocks, out); }
 
 }  // namespace byte_masks

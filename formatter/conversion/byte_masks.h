@@ -43,9 +43,18 @@ strip_summary listing_masks(const char* p, std::size_t blocks, std::uint64_t car
 // The line feed masks of `blocks` (at most `strip`) blocks from p on.
 void lf_masks(const char* p, std::size_t blocks, std::uint64_t* out);
 
-// Whether the processor has AVX2 and POPCNT: the passes then run code built
-// for them (see wide_code).
+// Whether the processor has AVX2, POPCNT and BMI2: the passes then run code
+// built for them (FENK_WIDE_CODE), unless a narrower mask code was chosen.
 bool wide_processor();
+
+// The code that makes the masks: the widest the processor has (the
+// default), or a given one; plain and sse2 also keep the passes to their
+// code for any processor. For tests and benchmarks; false (nothing
+// changed) when the processor lacks it.
+// (An AVX-512 kernel made the conversion no faster than AVX2's: the passes
+// wait on memory, not on the compares.)
+enum class mask_code { widest, avx2, sse2, plain };
+bool use_mask_code(mask_code c);
 
 // Code built for AVX2 and POPCNT, for functions that run only on a
 // wide_processor(); what they inline is built so too.

@@ -4,7 +4,6 @@
 
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/conversion/text_helpers.h"
-#include "formatter/fenk_globals.h"
 
 namespace fenk {
 
@@ -45,27 +44,27 @@ std::int64_t read_count_switch(std::string_view value) {
 
 namespace {
 
-void apply_switch(char letter, std::string_view value) {
+void apply_switch(char letter, std::string_view value, run_settings& session) {
     switch (letter) {
-        case 's': session_defaults.Delete_Start = read_switch_number(value); break;
-        case 'c': session_defaults.Delete_Count = read_switch_number(value); break;
+        case 's': session.Delete_Start = read_switch_number(value); break;
+        case 'c': session.Delete_Count = read_switch_number(value); break;
         case 'e':
-            session_defaults.Write_Mask.clear();
-            if (value.find('.') == std::string_view::npos) session_defaults.Write_Mask += '.';
-            session_defaults.Write_Mask.append(value);
+            session.Write_Mask.clear();
+            if (value.find('.') == std::string_view::npos) session.Write_Mask += '.';
+            session.Write_Mask.append(value);
             break;
-        case 'h': session_defaults.header_bias = -read_count_switch(value); break;
-        case 'n': session_defaults.No_Delete = 1; break;
-        case 'p': session_defaults.Write_Path = std::string(value); break;
+        case 'h': session.header_bias = -read_count_switch(value); break;
+        case 'n': session.No_Delete = 1; break;
+        case 'p': session.Write_Path = std::string(value); break;
         default: break;
     }
 }
 
 }  // namespace
 
-void parse_command_line(int argc, char** argv) {
+void parse_command_line(int argc, char** argv, std::string& listing, run_settings& settings) {
     if (argc < 2 || !argv || !argv[1]) return;
-    state.current_listing = with_dot(argv[1]);
+    listing = with_dot(argv[1]);
     // Arguments 0 and 1 are the program and the listing, whatever they look
     // like: an absolute path begins with "/" too.
     for (int i = 2; i < argc && argv[i]; ++i) {
@@ -73,7 +72,7 @@ void parse_command_line(int argc, char** argv) {
         if (arg.size() < 2 || (arg[0] != '/' && arg[0] != '-')) continue;
         char letter = arg[1];
         if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-        apply_switch(letter, arg.substr(2));
+        apply_switch(letter, arg.substr(2), settings);
     }
 }
 

@@ -1,14 +1,17 @@
 // FENK's command line: FENK filename.ext [/s] [/c] [/e] [/h] [/n] [/p]
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "formatter/conversion/session_defaults.h"
 
 namespace fenk {
 
-// Sets the current listing from argument 1 (a "." appended when its file name
-// has none) and applies the switches, the arguments from index 2 on that begin
-// with "/" or "-", to session_defaults in order. Reports nothing.
-void parse_command_line(int argc, char** argv);
+// Sets `listing` from argument 1 (a "." appended when its file name has
+// none) and applies the switches, the arguments from index 2 on that begin
+// with "/" or "-", to `settings` in order. Reports nothing.
+void parse_command_line(int argc, char** argv, std::string& listing, run_settings& settings);
 
 // A switch value as a number: blanks and tabs skipped, one optional sign,
 // decimal digits up to the first other character (none reads as 0), held as

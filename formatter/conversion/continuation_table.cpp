@@ -6,6 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/dos/paths.h"
 
 namespace fenk {
 
@@ -14,15 +18,17 @@ namespace {
 // The longest encoding of one run: two 64-bit numbers of 7 bits a byte.
 constexpr std::size_t longest_run = 20;
 
-plat::unique_fd open_spill_file() {
+plat::unique_fd open_spill_file(const std::string& dir) {
 #ifdef O_TMPFILE
-    int fd = ::open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    int fd = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd >= 0) return plat::unique_fd(fd);
 #endif
-    char name[] = "fenk-table-XXXXXX";
-    int tmp = ::mkstemp(name);
+    std::string pattern = plat::join_path(dir, "fenk-table-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int tmp = ::mkostemp(name.data(), O_CLOEXEC);
     if (tmp < 0) return {};
-    ::unlink(name);
+    ::unlink(name.data());
     return plat::unique_fd(tmp);
 }
 
@@ -42,7 +48,7 @@ void continuation_table::put_number(std::uint64_t value) {
 bool continuation_table::spill() {
     if (failed_) return false;
     if (!spill_) {
-        spill_ = open_spill_file();
+        spill_ = open_spill_file(spill_dir_);
         if (!spill_) {
             failed_ = true;
             return false;

@@ -3,12 +3,13 @@
 // the table is kept as runs (number, count), each a pair of variable-length
 // numbers, the number as its distance from the one before. The runs are kept
 // in a small buffer that moves out to an unlinked temporary file in the
-// current directory when it fills, so memory stays the same however long the
-// listing is.
+// work files' directory when it fills, so memory stays the same however long
+// the listing is.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/util/unique_fd.h"
 
@@ -23,6 +24,8 @@ public:
     continuation_table(const continuation_table&) = delete;
     continuation_table& operator=(const continuation_table&) = delete;
 
+    // Where the temporary file goes (the current directory unless told).
+    void spill_into(const std::string& dir) { spill_dir_ = dir; }
     // Records the next continuation line's entry number.
     void add(std::int64_t entry_number) {
         if (run_count_ > 0 && entry_number == run_number_) {
@@ -71,6 +74,7 @@ private:
     std::size_t used_ = 0;  // writing: bytes buffered; reading: end of the data
     std::size_t read_pos_ = 0;
     plat::unique_fd spill_;
+    std::string spill_dir_ = ".";
     bool spill_at_end_ = false;  // reading: the temporary file is exhausted
     std::int64_t start_;
     std::int64_t last_closed_;  // number of the run written last

@@ -1,7 +1,5 @@
 #include "formatter/conversion/conversion_failures.h"
 
-#include "formatter/fenk_exit.h"
-#include "formatter/fenk_globals.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -53,15 +51,15 @@ void write_at_cursor(std::string_view text) {
 
 }  // namespace
 
-void show_console_text(std::string_view text) {
-    if (state.drawing)
+void show_console_text(std::string_view text, bool drawing) {
+    if (drawing)
         write_at_cursor(text);
     else
         to_standard_error(text, false);
 }
 
-void show_failure_window(std::string_view text) {
-    if (!state.drawing) {
+void show_failure_window(std::string_view text, bool drawing) {
+    if (!drawing) {
         to_standard_error(text, true);
         return;
     }
@@ -72,9 +70,9 @@ void show_failure_window(std::string_view text) {
     kit::show_cursor();
 }
 
-void show_listing_not_found(const std::string& name) {
-    std::string text = " " + name + " - File not found";
-    if (!state.drawing) {
+void show_listing_not_found(const std::string& name, bool drawing) {
+    std::string text = " " + name + std::string(failure_text::file_not_found);
+    if (!drawing) {
         to_standard_error(text, true);
         return;
     }
@@ -83,7 +81,33 @@ void show_listing_not_found(const std::string& name) {
     constexpr std::size_t room = 55 - 25 - 1;
     kit::print_text(kit::fit_keeping_the_end(text, room));
     plat::read_keystroke();
-    fenk_exit();
+}
+
+void show_conversion_failure(const conversion_result& result, bool drawing) {
+    namespace text = failure_text;
+    switch (result.failure) {
+        case conversion_failure::none: break;
+        case conversion_failure::listing_not_found: show_listing_not_found(result.listing, drawing); break;
+        case conversion_failure::cannot_write_files: show_console_text(text::cannot_write, drawing); break;
+        case conversion_failure::amain_write: show_console_text(text::amain_write, drawing); break;
+        case conversion_failure::adesc_write: show_console_text(text::adesc_write, drawing); break;
+        case conversion_failure::amain_read: show_console_text(text::amain_read, drawing); break;
+        case conversion_failure::adesc_read: show_console_text(text::adesc_read, drawing); break;
+        case conversion_failure::listing_read: show_console_text(text::listing_read, drawing); break;
+        case conversion_failure::work_files_in_use: show_failure_window(text::work_files_in_use, drawing); break;
+        case conversion_failure::new_write: show_failure_window(text::new_write, drawing); break;
+        case conversion_failure::listing_is_work_file: show_failure_window(text::listing_is_work_file, drawing); break;
+        case conversion_failure::output_is_listing: show_failure_window(text::output_is_listing, drawing); break;
+        case conversion_failure::output_is_work_file: show_failure_window(text::output_is_work_file, drawing); break;
+    }
+}
+
+void show_leftovers(const conversion_result& result, bool drawing) {
+    constexpr std::size_t room = failure_window.right - failure_window.left - 1;
+    for (const std::string& path : result.leftovers) {
+        std::string text = " " + path + std::string(failure_text::leftover);
+        show_failure_window(drawing ? kit::fit_keeping_the_end(text, room) : text, drawing);
+    }
 }
 
 }  // namespace fenk

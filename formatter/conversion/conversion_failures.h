@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "formatter/conversion/convert_listing.h"
+
 namespace fenk {
 
 namespace failure_text {
@@ -21,17 +23,29 @@ inline constexpr std::string_view output_is_work_file =
     "    Output would replace a work file, change Write_Mask or Write_Path";
 inline constexpr std::string_view work_files_in_use =
     "    Another FENK is converting here (amain.fnk/adesc.fnk in use)";
+inline constexpr std::string_view cannot_write = "\n Cannot write file\n";
+inline constexpr std::string_view file_not_found = " - File not found";
+inline constexpr std::string_view leftover = " - left by an interrupted conversion";
 }  // namespace failure_text
 
+// Says why the conversion failed, each failure in its place: the console
+// texts at the cursor, the others in the failure window, a listing that
+// was not found in its own window (the caller ends FENK after it); when not
+// `drawing` (from a script) each is a line on standard error.
+void show_conversion_failure(const conversion_result& result, bool drawing);
+// Names each unfinished output of a killed conversion found beside the
+// output file, in the failure window (one after the other) or on standard
+// error.
+void show_leftovers(const conversion_result& result, bool drawing);
+
 // Plain console output at the cursor (standard error from a script).
-void show_console_text(std::string_view text);
+void show_console_text(std::string_view text, bool drawing);
 // The failure window at rows 10-12, columns 5-75; waits for a key, closes it
 // and makes the text cursor visible again (a line on standard error from a
 // script).
-void show_failure_window(std::string_view text);
+void show_failure_window(std::string_view text, bool drawing);
 // " NAME - File not found": when drawing, in a window at rows 10-12, columns
-// 25-55, and FENK ends through its exit routine after a key; from a script a
-// line on standard error, and the caller goes on.
-void show_listing_not_found(const std::string& name);
+// 25-55, until a key; from a script a line on standard error.
+void show_listing_not_found(const std::string& name, bool drawing);
 
 }  // namespace fenk

@@ -1,20 +1,27 @@
 #include "formatter/conversion/conversion_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
+#include "platform/dos/file_identity.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/signals.h"
 
 namespace fenk {
 
 namespace {
+
+// The signal removal slots of a conversion's files.
+constexpr int amain_slot = 0, adesc_slot = 1, output_slot = 2, private_dir_slot = 3;
 
 file_id id_from(const struct stat& st) { return {st.st_dev, st.st_ino, true}; }
 
@@ -61,15 +68,93 @@ plat::unique_fd open_listing(const std::string& name) {
     return open_for_reading(name);
 }
 
-plat::unique_fd create_work_file(const char* name) {
-    if (::unlink(name) != 0 && errno != ENOENT) return {};
-    return plat::unique_fd(open_retrying(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+std::string work_directory::amain() const { return plat::join_path(dir, amain_name); }
+std::string work_directory::adesc() const { return plat::join_path(dir, adesc_name); }
+
+work_directory::~work_directory() {
+    if (!is_private) return;
+    ::unlink(amain().c_str());
+    ::unlink(adesc().c_str());
+    ::rmdir(dir.c_str());
+    plat::remove_on_signal(private_dir_slot, nullptr);
 }
 
-plat::unique_fd reopen_work_file(const char* name, const file_id& created) {
-    plat::unique_fd fd(open_retrying(name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+bool lock_work_files(work_directory& work) {
+    // A directory this user cannot write holds no work files: each
+    // conversion started there takes a private directory of its own.
+    if (access(".", W_OK) != 0) return true;
+    work.held = plat::unique_fd(open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // A directory that cannot be opened or locked cannot tell: go on.
+    if (!work.held) return true;
+    while (flock(work.held.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        work.held.reset();
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// A new work file: what stands under the name goes first (its other names,
+// if it has any, keep their text), and nothing is followed.
+plat::unique_fd create_work_file(const std::string& path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) return {};
+    return plat::unique_fd(
+        open_retrying(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666));
+}
+
+// The failure that says the directory itself takes no new file (as opposed
+// to a name there that cannot be replaced).
+bool directory_refuses(int error) { return error == EACCES || error == EPERM || error == EROFS || error == ENOENT; }
+
+bool make_private_directory(work_directory& work) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = plat::join_path(tmp && *tmp ? tmp : "/tmp", "fenk-work-XXXXXX");
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    if (!mkdtemp(name.data())) return false;
+    work.dir = plat::absolute_path(name.data());
+    work.is_private = true;
+    plat::remove_on_signal(private_dir_slot, work.dir.c_str());
+    return true;
+}
+
+}  // namespace
+
+work_files_made create_work_files(work_directory& work, plat::unique_fd& amain, plat::unique_fd& adesc) {
+    amain = create_work_file(work.amain());
+    if (!amain && !work.is_private && directory_refuses(errno)) {
+        if (!make_private_directory(work)) return work_files_made::nowhere;
+        remove_work_files_on_signal(&work);
+        amain = create_work_file(work.amain());
+    }
+    if (!amain) return work_files_made::amain_failed;
+    adesc = create_work_file(work.adesc());
+    return adesc ? work_files_made::ok : work_files_made::adesc_failed;
+}
+
+plat::unique_fd reopen_work_file(const std::string& path, const file_id& created) {
+    plat::unique_fd fd(open_retrying(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (fd && !id_of(fd.get()).same_as(created)) fd.reset();
     return fd;
+}
+
+std::vector<std::string> leftover_outputs(const std::string& output_path) {
+    std::string dir(plat::directory_part(output_path));
+    std::string prefix = std::string(plat::base_name(output_path)) + ".fenk-";
+    std::vector<std::string> found;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return found;
+    while (dirent* e = readdir(d)) {
+        std::string_view name = e->d_name;
+        if (name.size() == prefix.size() + 6 && name.substr(0, prefix.size()) == prefix)
+            found.push_back(plat::join_path(dir.empty() ? "." : dir, std::string(name)));
+    }
+    closedir(d);
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 output_clash check_conversion_files(const std::string& output_path, const file_id& listing) {
@@ -93,7 +178,6 @@ output_clash check_conversion_files(const std::string& output_path, const file_i
 
 namespace {
 
-constexpr int amain_slot = 0, adesc_slot = 1, output_slot = 2;
 
 output_result clash_of(const file_id& id, const file_id& listing, const file_id& amain, const file_id& adesc) {
     if (id.same_as(listing)) return output_result::output_is_listing;
@@ -149,9 +233,9 @@ output_result create_output_file(const std::string& path, const file_id& listing
     out.temp_path.assign(name.data());
     plat::remove_on_signal(output_slot, plat::absolute_path(out.temp_path).c_str());
     if (exists) {
-        int ignored = fchown(out.fd.get(), old.st_uid, old.st_gid);
-        (void)ignored;
-        fchmod(out.fd.get(), old.st_mode & 07777);
+        // The list that takes the old one's name keeps its owner, ACL and
+        // attributes (its other hard links, if any, keep the old list).
+        plat::copy_file_identity(out.path, old, out.fd.get());
     } else {
         mode_t mask = umask(0);
         umask(mask);
@@ -179,22 +263,9 @@ output_result finish_output_file(pending_output& out, const file_id& listing, co
     return output_result::ok;
 }
 
-bool lock_work_files(plat::unique_fd& held) {
-    held = plat::unique_fd(open_retrying(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    // A directory that cannot be opened or locked cannot tell: go on.
-    if (!held) return true;
-    while (flock(held.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        if (errno != EWOULDBLOCK) return true;
-        held.reset();
-        return false;
-    }
-    return true;
-}
-
-void remove_work_files_on_signal(bool on) {
-    plat::remove_on_signal(amain_slot, on ? plat::absolute_path(amain_name).c_str() : nullptr);
-    plat::remove_on_signal(adesc_slot, on ? plat::absolute_path(adesc_name).c_str() : nullptr);
+void remove_work_files_on_signal(const work_directory* work) {
+    plat::remove_on_signal(amain_slot, work ? plat::absolute_path(work->amain()).c_str() : nullptr);
+    plat::remove_on_signal(adesc_slot, work ? plat::absolute_path(work->adesc()).c_str() : nullptr);
 }
 
 }  // namespace fenk

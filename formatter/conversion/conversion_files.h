@@ -1,10 +1,12 @@
 // The files of a conversion: the listing, the work files "amain.fnk" and
-// "adesc.fnk" in the current directory, and the output file, with the checks
-// that keep the output from landing on the listing or on a work file.
+// "adesc.fnk" (in the current directory, or in a private temporary directory
+// when the current one takes no new file), and the output file, with the
+// checks that keep the output from landing on the listing or on a work file.
 #pragma once
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/util/unique_fd.h"
 
@@ -28,17 +30,45 @@ file_id id_of(const std::string& path, bool follow_links);
 // A directory cannot be opened as a listing.
 plat::unique_fd open_listing(const std::string& name);
 
-// Creates a work file afresh: what stands under its name (a file, a link) is
-// removed, and the new file is made without following symbolic links.
-plat::unique_fd create_work_file(const char* name);
+// Where the work files of one conversion are: the current directory ("."),
+// held through an advisory lock on it, or a private directory of its own
+// (mode 0700 in TMPDIR), removed with everything in it when this goes.
+struct work_directory {
+    std::string dir = ".";
+    bool is_private = false;
+    plat::unique_fd held;  // the lock on the current directory
+    std::string amain() const;
+    std::string adesc() const;
+    work_directory() = default;
+    work_directory(const work_directory&) = delete;
+    work_directory& operator=(const work_directory&) = delete;
+    ~work_directory();
+};
+
+// Takes the work files of the current directory: false when another
+// conversion holds them.
+bool lock_work_files(work_directory& work);
+
+enum class work_files_made { ok, amain_failed, adesc_failed, nowhere };
+// Creates both work files afresh: what stands under their names (a file, a
+// link) is removed, never written, and the new files are made without
+// following symbolic links. When the current directory takes no new file,
+// `work` becomes a private directory and they are made there; `nowhere`
+// when that cannot be made either.
+work_files_made create_work_files(work_directory& work, plat::unique_fd& amain, plat::unique_fd& adesc);
 // Opens a work file again for reading, without following symbolic links; it
 // must still be the file created in the first pass.
-plat::unique_fd reopen_work_file(const char* name, const file_id& created);
+plat::unique_fd reopen_work_file(const std::string& path, const file_id& created);
 
 enum class output_clash { none, listing_is_work_file, output_is_listing, output_is_work_file };
 // Checks, before anything is written, that the listing is not a work file and
-// that the output path names neither the listing nor a work file.
+// that the output path names neither the listing nor a work file of the
+// current directory.
 output_clash check_conversion_files(const std::string& output_path, const file_id& listing);
+
+// What interrupted conversions (a kill no handler sees) left beside the
+// output file: its temporary names "NAME.FNK.fenk-XXXXXX", sorted.
+std::vector<std::string> leftover_outputs(const std::string& output_path);
 
 enum class output_result { ok, cannot_create, output_is_listing, output_is_work_file };
 
@@ -67,13 +97,9 @@ output_result create_output_file(const std::string& path, const file_id& listing
 output_result finish_output_file(pending_output& out, const file_id& listing, const file_id& amain,
                                  const file_id& adesc);
 
-// The work files belong to the current directory: a conversion holds them
-// through an advisory lock on it, kept while `held` is open. False when
-// another conversion holds them.
-bool lock_work_files(plat::unique_fd& held);
-
-// The work files (by absolute name) are removed when a signal ends the
-// program while a conversion holds them; false forgets them.
-void remove_work_files_on_signal(bool on);
+// The work files (by absolute name, and a private directory) are removed
+// when a signal ends the program while a conversion holds them; null
+// forgets them.
+void remove_work_files_on_signal(const work_directory* work);
 
 }  // namespace fenk

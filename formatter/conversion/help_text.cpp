@@ -1,15 +1,14 @@
 #include "formatter/conversion/help_text.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <memory>
 #include <new>
 
 #include "platform/dos/paths.h"
 #include "platform/terminal/child_process.h"
-#include "platform/terminal/signals.h"
 #include "platform/util/unique_fd.h"
 
 namespace fenk {
@@ -26,7 +25,6 @@ constexpr bool key_has_no_zero() {
 static_assert(key_has_no_zero(), "the help key holds no zero byte");
 
 constexpr std::size_t block_size = 32768;
-constexpr int work_file_slot = 3;
 
 }  // namespace
 
@@ -49,61 +47,35 @@ void scramble_help_bytes(help_key_stream& ks, std::uint8_t* bytes, std::size_t n
     }
 }
 
-help_result unscramble_help_file(const std::string& help_path, const std::string& work_path) {
+help_result unscramble_help_file(const std::string& help_path, std::string& plain) {
     std::unique_ptr<std::uint8_t[]> buffer(new (std::nothrow) std::uint8_t[block_size]);
     if (!buffer) return help_result::no_memory;
     plat::unique_fd in(open(help_path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!in) return help_result::help_not_found;
-    plat::ignore_write_signals();
-    plat::unique_fd out(open(work_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out) return help_result::cannot_write;
-    // A failure, or a signal that ends the program, takes the work file along.
-    plat::remove_on_signal(work_file_slot, plat::absolute_path(work_path).c_str());
-    help_result result = help_result::ok;
+    plain.clear();
     help_key_stream ks = help_key_start();
     for (;;) {
         ssize_t n = read(in.get(), buffer.get(), block_size);
-        if (n < 0) result = help_result::help_not_found;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return help_result::help_not_found;
+        if (n == 0) return help_result::ok;
         scramble_help_bytes(ks, buffer.get(), static_cast<std::size_t>(n));
-        if (!plat::write_fully(out.get(), buffer.get(), static_cast<std::size_t>(n))) {
-            result = help_result::cannot_write;
-            break;
-        }
+        plain.append(reinterpret_cast<const char*>(buffer.get()), static_cast<std::size_t>(n));
     }
-    if (out.close() != 0 && result == help_result::ok) result = help_result::cannot_write;
-    if (result != help_result::ok) {
-        unlink(work_path.c_str());
-        plat::remove_on_signal(work_file_slot, nullptr);
-    }
-    return result;
 }
 
-help_result load_help_table(const std::string& work_path, std::vector<std::string>& table) {
-    plat::unique_fd in(open(work_path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!in) return help_result::cannot_load;
-    std::string all;
-    char buf[8192];
-    for (;;) {
-        ssize_t n = read(in.get(), buf, sizeof buf);
-        if (n <= 0) break;
-        all.append(buf, static_cast<std::size_t>(n));
-    }
-    in.reset();
-    unlink(work_path.c_str());
-    plat::remove_on_signal(work_file_slot, nullptr);
+void load_help_table(std::string_view plain, std::vector<std::string>& table) {
     table.clear();
     std::size_t pos = 0;
     // Lines past the table's 80 slots are left out; a last line without CR LF still counts.
-    while (pos < all.size() && static_cast<int>(table.size()) < help_table_slots) {
-        std::size_t end = all.find('\n', pos);
-        std::string line = all.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    while (pos < plain.size() && static_cast<int>(table.size()) < help_table_slots) {
+        std::size_t end = plain.find('\n', pos);
+        std::string line(plain.substr(pos, end == std::string_view::npos ? std::string_view::npos : end - pos));
         if (!line.empty() && line.back() == '\r') line.pop_back();
         table.push_back(std::move(line));
-        if (end == std::string::npos) break;
+        if (end == std::string_view::npos) break;
         pos = end + 1;
     }
-    return help_result::ok;
 }
 
 std::string find_help_file() {

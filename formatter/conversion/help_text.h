@@ -1,9 +1,11 @@
-// The help text: kept scrambled in "help.txt", unscrambled at every start into
-// the work file "of.fl", loaded into the help table and the work file deleted.
+// The help text: kept scrambled in "help.txt", unscrambled at every start in
+// memory (the work file "of.fl" stays private: it is never made on disk) and
+// loaded into the help table.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fenk {
@@ -20,13 +22,13 @@ help_key_stream help_key_start();
 void scramble_help_bytes(help_key_stream& ks, std::uint8_t* bytes, std::size_t n);
 
 // Results of preparing the help text at start-up.
-enum class help_result { ok, no_memory, help_not_found, cannot_write, cannot_load };
+enum class help_result { ok, no_memory, help_not_found };
 
-// Unscrambles `help_path` into `work_path` in blocks of 32768 bytes.
-help_result unscramble_help_file(const std::string& help_path, const std::string& work_path);
-// Reads the help lines (without their CR LF) from the work file into `table`
-// (at most 80 lines) and deletes the work file.
-help_result load_help_table(const std::string& work_path, std::vector<std::string>& table);
+// Unscrambles `help_path` in blocks of 32768 bytes into `plain`.
+help_result unscramble_help_file(const std::string& help_path, std::string& plain);
+// The help lines (without their CR LF) of the plain text into `table` (at
+// most 80 lines).
+void load_help_table(std::string_view plain, std::vector<std::string>& table);
 // Where "help.txt" is: the current directory, beside the running program,
 // or in the installed data directory.
 std::string find_help_file();

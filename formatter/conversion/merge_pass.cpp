@@ -8,6 +8,7 @@
 #include "formatter/conversion/conversion_passes.h"
 #include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/mapped_file.h"
+#include "formatter/conversion/merge_rules.h"
 #include "formatter/conversion/stream_passes.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
@@ -100,8 +101,7 @@ private:
     std::uint64_t* masks_;
 };
 
-// Pass 2 over the mapped work files. The output goes straight into the
-// writer's buffer, through a cursor kept here.
+// Pass 2 over the mapped work files.
 class mapped_merge {
 public:
     mapped_merge(mapped_file& amain, int amain_fd, mapped_file& adesc, int adesc_fd, merge_context& c)
@@ -110,14 +110,14 @@ public:
           amain_fd_(amain_fd),
           adesc_fd_(adesc_fd),
           c_(c),
-          out_(c.output),
-          columns_(c.settings),
           entries_(amain, entry_masks_),
           texts_(adesc, text_masks_) {}
 
     pass_status run();
 
 private:
+    template <bool wide>
+    friend class merge_walk;
     template <bool wide>
     [[gnu::always_inline]] inline pass_status walk();
 #if FENK_HAS_WIDE_CODE
@@ -129,13 +129,244 @@ private:
     int amain_fd_;
     int adesc_fd_;
     merge_context& c_;
-    text_file_writer& out_;
-    column_range columns_;
     std::uint64_t entry_masks_[byte_masks::strip];
     std::uint64_t text_masks_[byte_masks::strip];
     lf_walker entries_;
     lf_walker texts_;
 };
+
+// One walk of pass 2 through the mapped work files, by the line rules of
+// merge_rules.h. Its state lives in the walk itself, every part of it
+// inlined, so that it stays in registers: the places in both files, the
+// entry counter and the output cursor, which writes straight into the
+// writer's buffer.
+template <bool wide>
+class merge_walk {
+public:
+    explicit merge_walk(mapped_merge& m)
+        : m_(m),
+          out_(m.c_.output),
+          columns_(m.c_.settings),
+          a_(m.amain_.data()),
+          d_(m.adesc_.data()),
+          a_size_(m.amain_.size()),
+          a_readable_(m.amain_.readable()),
+          d_size_(m.adesc_.size()),
+          d_readable_(m.adesc_.readable()),
+          counter_(m.c_.counter),
+          o_(out_.cursor()),
+          limit_(out_.limit()) {
+        // Lines ending before these can be read `overread` bytes past their end.
+        constexpr std::uint64_t over = text_file_writer::overread;
+        overread_end_ = a_readable_ >= over ? a_readable_ - over : 0;
+        std::uint64_t text_overread_end = d_readable_ >= over ? d_readable_ - over : 0;
+        text_fast_end_ = d_size_ < text_overread_end ? d_size_ : text_overread_end;
+    }
+
+    [[gnu::always_inline]] inline pass_status run();
+
+private:
+    [[gnu::always_inline]] inline void reload() {
+        o_ = out_.cursor();
+        limit_ = out_.limit();
+    }
+    // Room for n bytes at the cursor; false when the buffer cannot hold them.
+    [[gnu::always_inline]] inline bool room(std::size_t n) {
+        if (static_cast<std::size_t>(limit_ - o_) >= n) return true;
+        out_.advance_to(o_);
+        out_.make_room();
+        reload();
+        return static_cast<std::size_t>(limit_ - o_) >= n;
+    }
+    [[gnu::always_inline]] inline void put(const char* p, std::size_t n, bool overread) {
+        if (!room(n)) {
+            out_.advance_to(o_);
+            out_.put(p, n);
+            reload();
+            return;
+        }
+        if (overread)
+            text_file_writer::copy_over(o_, p, n);
+        else
+            std::memcpy(o_, p, n);
+        o_ += n;
+    }
+    [[gnu::always_inline]] inline void line_end() {
+        if (!room(2)) return;
+        std::memcpy(o_, "\r\n", 2);
+        o_ += 2;
+    }
+    // An entry line of n bytes without its deleted columns. `overread`: the
+    // line may be read past its end.
+    [[gnu::always_inline]] inline void put_entry(const char* line, std::size_t n, kept_columns kept, bool overread) {
+        if (overread && room(n)) {
+            text_file_writer::copy_over(o_, line, kept.head);
+            o_ += kept.head;
+            text_file_writer::copy_over(o_, line + kept.tail, n - kept.tail);
+            o_ += n - kept.tail;
+            return;
+        }
+        put(line, kept.head, false);
+        put(line + kept.tail, n - kept.tail, false);
+    }
+    [[gnu::always_inline]] inline bool text(bool keep);
+    [[gnu::always_inline]] inline bool long_text(bool keep);
+    [[gnu::always_inline]] inline bool entry(bool keep);
+    [[gnu::always_inline]] inline pass_status fast_lines();
+    [[gnu::always_inline]] inline void progress(std::int64_t counter) {
+        if (counter > 1 && counter < next_note_) return;
+        m_.c_.progress.merging(counter);
+        noted_ = true;
+        next_note_ = counter + progress_step;
+    }
+    [[gnu::always_inline]] inline pass_status entry_line() {
+        return merge_entry_line(
+            counter_, m_.c_.table, run_, [&](std::int64_t n) { progress(n); }, [&] { line_end(); },
+            [&](bool keep) { return entry(keep); }, [&](bool keep) { return text(keep); });
+    }
+
+    mapped_merge& m_;
+    text_file_writer& out_;
+    const column_range columns_;
+    const char* const a_;
+    const char* const d_;
+    const std::uint64_t a_size_, a_readable_, d_size_, d_readable_;
+    std::uint64_t overread_end_ = 0;   // entry lines ending before this can be read past their end
+    std::uint64_t text_fast_end_ = 0;  // texts likewise
+    std::uint64_t ap_ = 0;             // next line of amain
+    std::uint64_t dp_ = 0;             // next line of adesc
+    std::uint64_t next_release_ = 0;   // the pages behind go when ap_ reaches this
+    std::int64_t counter_;
+    std::int64_t next_note_ = std::numeric_limits<std::int64_t>::min();
+    bool noted_ = false;
+    text_run run_;
+    char* o_;  // the output cursor in the writer's buffer
+    char* limit_;
+};
+
+// The next line of adesc, put when `keep`; false when there is none. The
+// usual text ends in CR LF in the strip walked now and can be read past its
+// end.
+template <bool wide>
+bool merge_walk<wide>::text(bool keep) {
+    std::uint64_t lf = m_.texts_.next_in_strip();
+    if (keep && lf < text_fast_end_ && lf > dp_ && d_[lf - 1] == '\r' &&
+        static_cast<std::size_t>(limit_ - o_) >= lf - 1 - dp_) {
+        m_.texts_.take();
+        text_file_writer::copy_over(o_, d_ + dp_, static_cast<std::size_t>(lf - 1 - dp_));
+        o_ += lf - 1 - dp_;
+        dp_ = lf + 1;
+        return true;
+    }
+    return long_text(keep);
+}
+
+template <bool wide>
+bool merge_walk<wide>::long_text(bool keep) {
+    if (dp_ >= d_size_) return false;
+    std::uint64_t lf = m_.texts_.next(dp_ + long_line);
+    if (lf == none && d_size_ - dp_ > long_line) {
+        // (Through a copy: no address of the walk's state may escape it.)
+        std::uint64_t at = dp_;
+        out_.advance_to(o_);
+        bool read = put_work_file_line(m_.adesc_fd_, at, out_, keep, nullptr);
+        reload();
+        dp_ = at;
+        m_.texts_.seek(dp_);
+        return read;
+    }
+    std::uint64_t end = lf == none ? d_size_ : (lf > dp_ && d_[lf - 1] == '\r' ? lf - 1 : lf);
+    if (keep) put(d_ + dp_, static_cast<std::size_t>(end - dp_), end + text_file_writer::overread <= d_readable_);
+    dp_ = lf == none ? d_size_ : lf + 1;
+    return true;
+}
+
+// The next line of amain, put when `keep` without its column range.
+template <bool wide>
+bool merge_walk<wide>::entry(bool keep) {
+    std::uint64_t lf = m_.entries_.next(ap_ + long_line);
+    if (lf == none && a_size_ - ap_ > long_line) {
+        std::uint64_t at = ap_;
+        out_.advance_to(o_);
+        bool read = put_work_file_line(m_.amain_fd_, at, out_, keep, &m_.c_.settings);
+        reload();
+        ap_ = at;
+        if (read) m_.entries_.seek(ap_);
+        return read;
+    }
+    // The line and its length as read (the line end counts one).
+    std::uint64_t end = lf == none ? a_size_ : (lf > ap_ && a_[lf - 1] == '\r' ? lf - 1 : lf);
+    auto n = static_cast<std::size_t>(end - ap_);
+    if (keep) {
+        const char* line = a_ + ap_;
+        bool overread = end + text_file_writer::overread <= a_readable_;
+        put_entry(line, n, kept_parts(columns_, line, n, n + (lf == none ? 0 : 1), overread), overread);
+    }
+    ap_ = lf == none ? a_size_ : lf + 1;
+    return true;
+}
+
+// The usual entry lines, in a loop of their own that keeps the walk's place
+// in registers: lines numbered 2 or more, with no progress to show, that
+// end in the strip walked now, can be read past their end and fit the
+// buffer. It stops at the first other line, which goes the long way.
+template <bool wide>
+pass_status merge_walk<wide>::fast_lines() {
+    const std::int64_t stop = next_note_;
+    std::uint64_t fast_end = a_size_ < overread_end_ ? a_size_ : overread_end_;
+    if (next_release_ < fast_end) fast_end = next_release_;
+    lf_walker::place p = m_.entries_.hold();
+    pass_status status = pass_status::ok;
+    for (;;) {
+        while (!p.bits && p.next != p.end) {
+            p.base += 64;
+            p.bits = *p.next++;
+        }
+        if (!p.bits) break;
+        std::uint64_t lf = p.base + static_cast<std::uint64_t>(std::countr_zero(p.bits));
+        if (lf >= fast_end || counter_ + 1 >= stop) break;
+        const char* line = a_ + ap_;
+        auto n = static_cast<std::size_t>(lf - ap_);
+        if (n > 0 && line[n - 1] == '\r') --n;
+        if (static_cast<std::size_t>(limit_ - o_) < n + 2) break;
+        auto fast_entry = [&](bool) {
+            p.bits &= p.bits - 1;
+            put_entry(line, n, kept_parts(columns_, line, n, n + 1, true), true);
+            ap_ = lf + 1;
+            return true;
+        };
+        status = merge_entry_line(
+            counter_, m_.c_.table, run_, [&](std::int64_t c) { progress(c); }, [&] { line_end(); }, fast_entry,
+            [&](bool keep) { return text(keep); });
+        if (status != pass_status::ok) break;
+    }
+    m_.entries_.resume(p);
+    return status;
+}
+
+template <bool wide>
+pass_status merge_walk<wide>::run() {
+    pass_status status = drop_leading_texts(m_.c_.table, run_, counter_, [&](bool keep) { return text(keep); });
+    while (status == pass_status::ok && ap_ < a_size_) {
+        if (counter_ >= 1 && counter_ + 1 < next_note_) {
+            status = fast_lines();
+            if (status != pass_status::ok || ap_ >= a_size_) break;
+        }
+        status = entry_line();
+        if (status == pass_status::ok && ap_ >= next_release_) {
+            // Now and then: the pages behind go, and a failed write ends the pass.
+            m_.amain_.release_before(ap_);
+            m_.adesc_.release_before(dp_);
+            next_release_ = ap_ + release_check;
+            if (out_.failed()) status = pass_status::output_write_error;
+        }
+    }
+    out_.advance_to(o_);
+    m_.c_.counter = counter_;
+    // The window ends on the last entry line, after a failure too.
+    if (noted_) m_.c_.progress.merging(counter_);
+    return status;
+}
 
 pass_status mapped_merge::run() {
 #if FENK_HAS_WIDE_CODE
@@ -150,216 +381,8 @@ FENK_WIDE_CODE pass_status mapped_merge::walk_wide() { return walk<true>(); }
 
 template <bool wide>
 pass_status mapped_merge::walk() {
-    const column_range columns = columns_;  // kept in registers, not read back after each store
-    const char* const a = amain_.data();
-    const char* const d = adesc_.data();
-    const std::uint64_t a_size = amain_.size();
-    const std::uint64_t a_readable = amain_.readable();
-    const std::uint64_t d_size = adesc_.size();
-    const std::uint64_t d_readable = adesc_.readable();
-    std::uint64_t ap = 0;  // next line of amain
-    std::uint64_t dp = 0;  // next line of adesc
-    std::int64_t counter = c_.counter;
-    std::int64_t next_note = std::numeric_limits<std::int64_t>::min();
-    bool noted = false;
-
-    // The output cursor, and the writer's buffer behind it.
-    char* o = out_.cursor();
-    char* limit = out_.limit();
-    auto reload = [&] {
-        o = out_.cursor();
-        limit = out_.limit();
-    };
-    // Room for n bytes at o; false when the buffer cannot hold them.
-    auto room = [&](std::size_t n) {
-        if (static_cast<std::size_t>(limit - o) >= n) return true;
-        out_.advance_to(o);
-        out_.make_room();
-        reload();
-        return static_cast<std::size_t>(limit - o) >= n;
-    };
-    auto put = [&](const char* p, std::size_t n, bool overread) {
-        if (room(n)) {
-            if (overread)
-                text_file_writer::copy_over(o, p, n);
-            else
-                std::memcpy(o, p, n);
-            o += n;
-        } else {
-            out_.advance_to(o);
-            out_.put(p, n);
-            reload();
-        }
-    };
-    // Puts an entry line of n bytes without its deleted columns. `overread`:
-    // the line may be read past its end.
-    auto put_entry = [&](const char* line, std::size_t n, kept_columns kept, bool overread) {
-        if (overread && room(n)) {
-            text_file_writer::copy_over(o, line, kept.head);
-            o += kept.head;
-            text_file_writer::copy_over(o, line + kept.tail, n - kept.tail);
-            o += n - kept.tail;
-        } else {
-            put(line, kept.head, false);
-            put(line + kept.tail, n - kept.tail, false);
-        }
-    };
-    // Puts (when `keep`) the next line of adesc; false when there is none.
-    auto next_text = [&](bool keep) {
-        if (dp >= d_size) return false;
-        std::uint64_t lf = texts_.next(dp + long_line);
-        if (lf == none && d_size - dp > long_line) {
-            out_.advance_to(o);
-            bool read = put_work_file_line(adesc_fd_, dp, out_, keep, nullptr);
-            reload();
-            texts_.seek(dp);
-            return read;
-        }
-        std::uint64_t end = lf == none ? d_size : (lf > dp && d[lf - 1] == '\r' ? lf - 1 : lf);
-        if (keep) put(d + dp, static_cast<std::size_t>(end - dp), end + text_file_writer::overread <= d_readable);
-        dp = lf == none ? d_size : lf + 1;
-        return true;
-    };
-    // The continuation lines of the entry line numbered `owner`, `owned` of them.
-    std::int64_t owner = 0;
-    std::uint64_t owned = 0;
-    // After the last slot no entry line owns any more.
-    auto next_run = [&] {
-        if (!c_.table.take_run(owner, owned)) owner = std::numeric_limits<std::int64_t>::min();
-    };
-    next_run();
-
-    // Continuation lines that stood before the first entry line belong to
-    // no entry line: they are dropped.
-    while (owner == counter) {
-        for (; owned > 0; --owned)
-            if (!next_text(false)) return pass_status::adesc_read_error;
-        next_run();
-    }
-
-    pass_status status = pass_status::ok;
-    std::uint64_t next_release = 0;
-    // Lines ending before this can be read 64 bytes past their end.
-    const std::uint64_t overread_end =
-        a_readable >= text_file_writer::overread ? a_readable - text_file_writer::overread : 0;
-    const std::uint64_t text_overread_end =
-        d_readable >= text_file_writer::overread ? d_readable - text_file_writer::overread : 0;
-    const std::uint64_t text_fast_end = d_size < text_overread_end ? d_size : text_overread_end;
-    while (ap < a_size) {
-        if (counter >= 1 && counter + 1 < next_note) {
-            // The usual line, in a loop of its own that keeps its state in
-            // registers: an entry line numbered 2 or more, with no progress
-            // to show, that ends in the strip walked now, that can be read
-            // past its end, and for which the buffer has room. Any other line
-            // goes the long way below.
-            const std::int64_t stop = next_note;
-            std::uint64_t fast_end = a_size < overread_end ? a_size : overread_end;
-            if (next_release < fast_end) fast_end = next_release;
-            lf_walker::place p = entries_.hold();
-            for (;;) {
-                while (!p.bits) {
-                    if (p.next == p.end) break;
-                    p.base += 64;
-                    p.bits = *p.next++;
-                }
-                if (!p.bits) break;
-                std::uint64_t lf = p.base + static_cast<std::uint64_t>(std::countr_zero(p.bits));
-                if (lf >= fast_end || counter + 1 >= stop) break;
-                const char* line = a + ap;
-                auto n = static_cast<std::size_t>(lf - ap);
-                if (n > 0 && line[n - 1] == '\r') --n;
-                if (static_cast<std::size_t>(limit - o) < n + 2) break;
-                p.bits &= p.bits - 1;
-                ++counter;
-                std::memcpy(o, "\r\n", 2);
-                o += 2;
-                put_entry(line, n, kept_parts(columns, line, n, n + 1, true), true);
-                ap = lf + 1;
-                while (owner == counter) {
-                    for (; owned > 0; --owned) {
-                        // The usual text: it ends in the strip walked now and
-                        // can be read past its end.
-                        std::uint64_t tlf = texts_.next_in_strip();
-                        if (tlf < text_fast_end && tlf > dp && d[tlf - 1] == '\r' &&
-                            static_cast<std::size_t>(limit - o) >= tlf - 1 - dp) {
-                            texts_.take();
-                            text_file_writer::copy_over(o, d + dp, static_cast<std::size_t>(tlf - 1 - dp));
-                            o += tlf - 1 - dp;
-                            dp = tlf + 1;
-                        } else if (!next_text(true)) {
-                            status = pass_status::adesc_read_error;
-                            break;
-                        }
-                    }
-                    if (status != pass_status::ok) break;
-                    next_run();
-                }
-                if (status != pass_status::ok) break;
-            }
-            entries_.resume(p);
-            if (status != pass_status::ok) break;
-            if (ap >= a_size) break;
-        }
-        ++counter;
-        if (counter <= 1 || counter >= next_note) {
-            c_.progress.merging(counter);
-            noted = true;
-            next_note = counter + progress_step;
-        }
-        bool keep = counter > 0;
-        if (counter > 1 && room(2)) {
-            std::memcpy(o, "\r\n", 2);
-            o += 2;
-        }
-        std::uint64_t lf = entries_.next(ap + long_line);
-        if (lf == none && a_size - ap > long_line) {
-            out_.advance_to(o);
-            bool read = put_work_file_line(amain_fd_, ap, out_, keep, &c_.settings);
-            reload();
-            if (!read) {
-                status = pass_status::amain_read_error;
-                break;
-            }
-            entries_.seek(ap);
-        } else {
-            // The line and its length as read (the line end counts one).
-            std::uint64_t end = lf == none ? a_size : (lf > ap && a[lf - 1] == '\r' ? lf - 1 : lf);
-            auto n = static_cast<std::size_t>(end - ap);
-            if (keep) {
-                const char* line = a + ap;
-                bool overread = end + text_file_writer::overread <= a_readable;
-                put_entry(line, n, kept_parts(columns, line, n, n + (lf == none ? 0 : 1), overread), overread);
-            }
-            ap = lf == none ? a_size : lf + 1;
-        }
-        if (owner == counter) {
-            do {
-                for (; owned > 0; --owned)
-                    if (!next_text(keep)) {
-                        status = pass_status::adesc_read_error;
-                        break;
-                    }
-                if (status != pass_status::ok) break;
-                next_run();
-            } while (owner == counter);
-            if (status != pass_status::ok) break;
-        }
-        if (ap >= next_release) {
-            // Now and then: the pages behind go, and a failed write ends the pass.
-            amain_.release_before(ap);
-            adesc_.release_before(dp);
-            next_release = ap + release_check;
-            if (out_.failed()) {
-                status = pass_status::output_write_error;
-                break;
-            }
-        }
-    }
-    out_.advance_to(o);
-    c_.counter = counter;
-    // The window ends on the last entry line, after a failure too.
-    if (noted) c_.progress.merging(counter);
-    return status;
+    merge_walk<wide> w(*this);
+    return w.run();
 }
 
 }  // namespace

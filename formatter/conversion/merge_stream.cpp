@@ -1,6 +1,7 @@
 #include "formatter/conversion/column_deletion.h"
 #include "formatter/conversion/continuation_table.h"
 #include "formatter/conversion/conversion_progress.h"
+#include "formatter/conversion/merge_rules.h"
 #include "formatter/conversion/stream_passes.h"
 #include "formatter/conversion/text_file_writer.h"
 #include "formatter/conversion/text_line_reader.h"
@@ -50,30 +51,21 @@ bool put_work_file_line(int fd, std::uint64_t& offset, text_file_writer& output,
 }
 
 pass_status merge_lines(text_line_reader& amain, text_line_reader& adesc, merge_context& c) {
-    std::int64_t owner = 0;
-
-    // Continuation lines that stood before the first entry line belong to
-    // no entry line: they are dropped.
-    while (c.table.peek(owner) && owner == c.counter) {
-        if (!adesc.skip_rest_of_line()) return pass_status::adesc_read_error;
-        c.table.advance();
-    }
+    text_run run;
+    auto text = [&](bool keep) {
+        line_piece t;
+        return adesc.next(t) && put_line(adesc, t, c.output, keep, nullptr);
+    };
+    pass_status status = drop_leading_texts(c.table, run, c.counter, text);
+    if (status != pass_status::ok) return status;
 
     line_piece piece;
-    for (;;) {
-        if (!amain.next(piece)) break;
-        ++c.counter;
-        c.progress.merging(c.counter);
-        bool keep = c.counter > 0;
-        if (c.counter > 1) c.output.put_line_end();
-        if (!put_line(amain, piece, c.output, keep, &c.settings)) return pass_status::amain_read_error;
-
-        while (c.table.peek(owner) && owner == c.counter) {
-            line_piece text;
-            if (!adesc.next(text) || !put_line(adesc, text, c.output, keep, nullptr))
-                return pass_status::adesc_read_error;
-            c.table.advance();
-        }
+    while (amain.next(piece)) {
+        status = merge_entry_line(
+            c.counter, c.table, run, [&](std::int64_t counter) { c.progress.merging(counter); },
+            [&] { c.output.put_line_end(); },
+            [&](bool keep) { return put_line(amain, piece, c.output, keep, &c.settings); }, text);
+        if (status != pass_status::ok) return status;
         if (c.output.failed()) return pass_status::output_write_error;
     }
     if (amain.failed()) return pass_status::amain_read_error;

@@ -1,4 +1,5 @@
-// The run settings of one FENK session and their built-in defaults.
+// The run settings of one FENK session and their built-in defaults (the
+// session's one record, session_defaults, is part of FENK's state).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,10 +17,5 @@ struct run_settings {
     std::string Write_Path;            // directory the output file goes to
 };
 
-// The one record of the session.
-extern run_settings session_defaults;
-
-// Fills session_defaults with the defaults; Write_Path is the current directory.
-void init_session_defaults();
 
 }  // namespace fenk

@@ -7,6 +7,7 @@
 
 #include "formatter/conversion/continuation_table.h"
 #include "formatter/conversion/continuation_text.h"
+#include "formatter/conversion/split_rules.h"
 #include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/stream_passes.h"
 #include "formatter/conversion/text_file_writer.h"
@@ -69,8 +70,7 @@ pass_status split_lines(text_line_reader& listing, split_context& c, bool one_li
     while (listing.next(piece)) {
         if (piece.last) {
             if (!piece.has_bar) {
-                ++c.counter;
-                ++c.entries;
+                count_entry_lines(c, 1);
                 c.progress.reading(c.counter);
                 if (piece.crlf) {
                     c.amain.put(piece.data, piece.size + 2);  // the line with its CR LF as read
@@ -79,8 +79,7 @@ pass_status split_lines(text_line_reader& listing, split_context& c, bool one_li
                     if (piece.ended) c.amain.put_line_end();
                 }
             } else {
-                c.table.add(c.counter);
-                put_continuation(c.adesc, piece.data, piece.size);
+                split_continuation_line(c, piece.data, piece.size);
             }
         } else {
             // A line longer than the reader's buffer: it goes to amain while
@@ -94,8 +93,7 @@ pass_status split_lines(text_line_reader& listing, split_context& c, bool one_li
                 if (!listing.next(piece)) return pass_status::listing_read_error;
             }
             if (!scan.has_bar) {
-                ++c.counter;
-                ++c.entries;
+                count_entry_lines(c, 1);
                 c.progress.reading(c.counter);
                 if (piece.ended) c.amain.put_line_end();
             } else {

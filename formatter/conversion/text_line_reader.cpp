@@ -119,12 +119,4 @@ bool text_line_reader::next(line_piece& out) {
     }
 }
 
-bool text_line_reader::skip_rest_of_line() {
-    line_piece piece;
-    do {
-        if (!next(piece)) return false;
-    } while (!piece.last);
-    return true;
-}
-
 }  // namespace fenk

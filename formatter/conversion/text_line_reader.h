@@ -35,8 +35,6 @@ public:
     // The next piece: a whole line, or the next part of a long one. False
     // when the data is exhausted or a read failed.
     bool next(line_piece& out);
-    // Reads the rest of the current line (after a piece that was not its last).
-    bool skip_rest_of_line();
     bool failed() const { return failed_; }
     // The file offset of the first byte not yet handed out.
     std::uint64_t offset() const { return base_ + pos_; }

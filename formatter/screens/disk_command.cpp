@@ -4,7 +4,6 @@
 #include "formatter/screens/button_press.h"
 #include "formatter/screens/fenk_pause.h"
 #include "formatter/screens/main_screen.h"
-#include "formatter/start_up.h"
 #include "platform/dos/drives.h"
 #include "platform/window_kit/mouse_support.h"
 #include "platform/window_kit/text_output.h"

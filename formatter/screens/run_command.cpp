@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "formatter/command_line_mode.h"
 #include "formatter/conversion/convert_listing.h"
 #include "formatter/fenk_globals.h"
+#include "formatter/screens/conversion_windows.h"
 #include "formatter/screens/header_strip.h"
 #include "formatter/screens/menu_bar.h"
 #include "platform/pc/colours.h"
@@ -70,7 +70,7 @@ void run_command() {
     }
 
     open_processing_windows(state.current_listing);
-    conversion_result result = convert_listing(state.current_listing);
+    conversion_result result = run_conversion(state.current_listing);
     kit::close_window();
     kit::close_window();
     // The result shows Write_Mask in upper case; the mask itself keeps its

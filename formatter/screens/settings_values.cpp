@@ -5,7 +5,6 @@
 #include "formatter/conversion/text_helpers.h"
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/text_input.h"
-#include "formatter/start_up.h"
 #include "platform/pc/colours.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/text_output.h"

@@ -1,11 +1,145 @@
 #include "platform/dos/console.h"
 
+#include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace plat {
+
+namespace {
+
+// The bytes after the first of a key arrive together; this long is waited
+// for each of them.
+constexpr int rest_of_key_ms = 50;
+
+constexpr int ended_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int signal_count = sizeof ended_signals / sizeof ended_signals[0];
+
+termios saved_terminal;
+volatile sig_atomic_t terminal_changed = 0;
+struct sigaction previous_actions[signal_count];
+bool handled[signal_count];
+
+// A signal that ends the program while a key is awaited (Ctrl-C) gives the
+// terminal its echo and line mode back first, then acts as it did before.
+void on_ending_signal(int sig) {
+    int saved_errno = errno;
+    if (terminal_changed) tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+    terminal_changed = 0;
+    for (int i = 0; i < signal_count; ++i)
+        if (ended_signals[i] == sig) sigaction(sig, &previous_actions[i], nullptr);
+    raise(sig);
+    errno = saved_errno;
+}
+
+// Single keys without echo while it lives, on a terminal.
+class single_keys {
+public:
+    single_keys() {
+        if (tcgetattr(STDIN_FILENO, &saved_terminal) != 0) return;
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sa.sa_handler = on_ending_signal;
+        sigemptyset(&sa.sa_mask);
+        // A signal that is ignored stays so.
+        for (int i = 0; i < signal_count; ++i) {
+            handled[i] = sigaction(ended_signals[i], nullptr, &previous_actions[i]) == 0 &&
+                         previous_actions[i].sa_handler != SIG_IGN;
+            if (handled[i]) sigaction(ended_signals[i], &sa, nullptr);
+        }
+        termios single = saved_terminal;
+        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+        single.c_cc[VMIN] = 1;
+        single.c_cc[VTIME] = 0;
+        terminal_changed = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &single);
+        active_ = true;
+    }
+    ~single_keys() {
+        if (!active_) return;
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved_terminal);
+        terminal_changed = 0;
+        for (int i = 0; i < signal_count; ++i)
+            if (handled[i]) sigaction(ended_signals[i], &previous_actions[i], nullptr);
+    }
+    single_keys(const single_keys&) = delete;
+    single_keys& operator=(const single_keys&) = delete;
+
+private:
+    bool active_ = false;
+};
+
+// One byte: waits `wait_ms` for it (forever when negative); -1 when none came.
+int read_byte(int wait_ms) {
+    if (wait_ms >= 0) {
+        pollfd p{STDIN_FILENO, POLLIN, 0};
+        int r;
+        do {
+            r = poll(&p, 1, wait_ms);
+        } while (r < 0 && errno == EINTR);
+        if (r <= 0) return -1;
+    }
+    unsigned char ch = 0;
+    ssize_t n;
+    do {
+        n = read(STDIN_FILENO, &ch, 1);
+    } while (n < 0 && errno == EINTR);
+    return n == 1 ? ch : -1;
+}
+
+// The rest of a key that began with ESC: a CSI sequence up to its final
+// byte, an SS3 sequence's one byte, or the one key after ESC (Alt).
+void skip_escape_sequence() {
+    int next = read_byte(rest_of_key_ms);
+    if (next == '[') {
+        for (int b = read_byte(rest_of_key_ms); b >= 0; b = read_byte(rest_of_key_ms))
+            if (b >= 0x40 && b <= 0x7E) return;
+    } else if (next == 'O') {
+        read_byte(rest_of_key_ms);
+    }
+}
+
+// A UTF-8 character from its first byte: its code point, or not_a_character
+// when the bytes are no UTF-8.
+int rest_of_utf8(int first, std::string& bytes) {
+    int more = -1;
+    if (first >= 0xC2 && first <= 0xDF) more = 1;
+    if (first >= 0xE0 && first <= 0xEF) more = 2;
+    if (first >= 0xF0 && first <= 0xF4) more = 3;
+    if (more < 0) return console_not_a_character;
+    int code = first & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        int b = read_byte(rest_of_key_ms);
+        if (b < 0 || (b & 0xC0) != 0x80) return console_not_a_character;
+        bytes += static_cast<char>(b);
+        code = (code << 6) | (b & 0x3F);
+    }
+    return code;
+}
+
+// One whole key: its character (code point) and its bytes, or
+// console_not_a_character; -1 at the end of input.
+int read_one_key(std::string& bytes) {
+    single_keys raw;
+    bytes.clear();
+    int first = read_byte(-1);
+    if (first < 0) return -1;
+    bytes += static_cast<char>(first);
+    if (first == 0x1B) {
+        skip_escape_sequence();
+        return console_not_a_character;
+    }
+    if (first < 0x20 || first == 0x7F) return console_not_a_character;
+    if (first < 0x80) return first;
+    return rest_of_utf8(first, bytes);
+}
+
+}  // namespace
 
 void console_write(std::string_view text) {
     std::size_t done = 0;
@@ -18,31 +152,18 @@ void console_write(std::string_view text) {
 }
 
 int console_read_key() {
-    termios saved;
-    bool tty = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (tty) {
-        termios single = saved;
-        single.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        single.c_cc[VMIN] = 1;
-        single.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &single);
-    }
-    unsigned char ch = 0;
-    ssize_t n;
-    do {
-        n = read(STDIN_FILENO, &ch, 1);
-    } while (n < 0 && errno == EINTR);
-    if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return n == 1 ? ch : -1;
+    std::string bytes;
+    return read_one_key(bytes);
 }
 
 int console_read_key_echo() {
-    int ch = console_read_key();
-    if (ch >= 0) {
-        char c = static_cast<char>(ch);
-        console_write(std::string_view(&c, 1));
+    std::string bytes;
+    for (;;) {
+        int ch = read_one_key(bytes);
+        if (ch == console_not_a_character) continue;
+        if (ch >= 0) console_write(bytes);
+        return ch;
     }
-    return ch;
 }
 
 void console_clear_screen() {

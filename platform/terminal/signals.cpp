@@ -86,7 +86,8 @@ void remove_on_signal(int slot, const char* path) {
 
 void remove_files_on_signal() {
     for (int i = 0; i < removal_slots; ++i)
-        if (removal_used[i]) unlink(removal_paths[i]);
+        if (removal_used[i] && unlink(removal_paths[i]) != 0 && (errno == EISDIR || errno == EPERM))
+            rmdir(removal_paths[i]);
 }
 
 void install_removal_handlers() {

@@ -32,7 +32,8 @@ private:
 void ignore_termination_signals();
 
 // Files removed when a signal ends the program (async-signal-safe removal).
-// A slot holds one path; an empty or null path frees it.
+// A slot holds one path (an empty directory is removed too, so its files go
+// in the slots before it); an empty or null path frees it.
 inline constexpr int removal_slots = 4;
 void remove_on_signal(int slot, const char* path);
 // Removes the files now (from a signal handler too).

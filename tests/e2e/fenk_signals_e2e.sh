@@ -2,7 +2,7 @@
 # FENK from a script under a file-size limit and under SIGTERM: a failure is
 # reported with status 1, an older result is never destroyed, no partial
 # output stands under the result's name, and no work file is left by a
-# signal or by a failed start-up.
+# signal.
 . "$E2E_LIB"
 
 work="$E2E_DIR/work"
@@ -56,9 +56,4 @@ wait "$pid" || status=$?
 [ "$(files_in "$work/out")" = "big.FNK join.FNK " ] || fail "the interrupted conversion left: $(files_in "$work/out")"
 [ ! -e "$work/amain.fnk" ] && [ ! -e "$work/adesc.fnk" ] || fail "SIGTERM left the work files"
 
-# 3. A start-up that cannot write of.fl leaves none behind.
-status=0
-out=$(cd "$work" && bash -c 'ulimit -f 1; exec "$0" big.cd' "$FENK" 2>&1 </dev/null) || status=$?
-echo "$out" | grep -qF "Cannot write file" || fail "the failed start-up said: '$out'"
-[ ! -e "$work/of.fl" ] || fail "a failed start-up left of.fl"
 echo "ok"

@@ -2,7 +2,10 @@
 // command-line mode's windows.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,32 @@ TEST_F(FenkOnScreen, StartUpWithoutHelpTextSaysSoAndShowsNothing) {
     EXPECT_EQ(status, -1);
     EXPECT_EQ(out, "\n Help.txt-File not found\n");
     EXPECT_EQ(screen_attr(0, 0), 0x07);
+}
+
+TEST_F(FenkOnScreen, StartUpFromAScriptWithoutHelpTextSaysSoOnStandardError) {
+    std::remove("help.txt");
+    fenk::state.drawing = false;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    int status = run({"LIST.TXT"});
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err, "\n Help.txt-File not found\n");
+}
+
+TEST_F(FenkOnScreen, TheHelpTextsWorkFileNeverTouchesAUsersOfFl) {
+    // A user's own of.fl, hard-linked to notes.txt: neither is written nor
+    // removed, and FENK makes no file of that name.
+    write_file(dir_.file("notes.txt"), "my notes\n");
+    ASSERT_EQ(link(dir_.file("notes.txt").c_str(), dir_.file("of.fl").c_str()), 0);
+    hb_.keys("Space");
+    EXPECT_EQ(run({"LIST.TXT"}), 0);
+    EXPECT_EQ(read_file(dir_.file("of.fl")), "my notes\n");
+    EXPECT_EQ(read_file(dir_.file("notes.txt")), "my notes\n");
+    EXPECT_EQ(fenk::state.help_table.size() > 49, true);
+    EXPECT_EQ(testing_support::names_in(dir_.path()),
+              (std::set<std::string>{"help.txt", "LIST.TXT", "LIST.FNK", "notes.txt", "of.fl"}));
 }
 
 }  // namespace

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_targets.h"
+#include "fuzz/targets/scratch_directory.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -53,6 +58,36 @@ TEST(RandomKeys, JexKeepsThePoolRulesAfterEveryKey) {
         SCOPED_TRACE("run " + std::to_string(run));
         EXPECT_EQ(fuzz::jex_random_keys(reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()), 0);
     }
+}
+
+// A target that crashes (a broken rule, or a kill no handler sees) leaves
+// no scratch directory behind for good: a broken rule removes its own, the
+// next process the one of a process that is gone.
+TEST(FuzzScratch, NoScratchDirectoryOutlivesACrash) {
+    testing_support::temp_dir tmp;
+    const char* before = std::getenv("TMPDIR");
+    std::string saved = before ? before : "";
+    setenv("TMPDIR", tmp.path().c_str(), 1);
+    auto crash = [](bool killed) {
+        pid_t child = fork();
+        if (child == 0) {
+            fuzz::in_scratch_directory here;
+            testing_support::write_file("LIST.TXT", "a listing");
+            if (killed) raise(SIGKILL);
+            fuzz::broken("on purpose");
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status);
+    };
+    EXPECT_TRUE(crash(true));
+    EXPECT_EQ(testing_support::names_in(tmp.path()).size(), 1u);  // no process could clean up after a kill
+    EXPECT_TRUE(crash(false));
+    EXPECT_TRUE(testing_support::names_in(tmp.path()).empty());
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 }  // namespace

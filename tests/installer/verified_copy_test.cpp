@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <iterator>
 #include <string>
 
+#include "platform/terminal/signals.h"
 #include "support/temp_dir.h"
 
 using installer::copy_outcome;
@@ -58,6 +63,38 @@ TEST_F(VerifiedCopy, ContentsDifferBySizeOrByABytes) {
     EXPECT_FALSE(installer::same_contents(f("a"), f("c")));
     EXPECT_FALSE(installer::same_contents(f("a"), f("missing")));
     EXPECT_TRUE(installer::same_contents(f("a"), f("a")));
+}
+
+TEST_F(VerifiedCopy, CtrlCDuringACopyTakesTheUnfinishedCopyAlong) {
+    ASSERT_EQ(mkdir(f("to").c_str(), 0755), 0);
+    auto unfinished = [&] {
+        for (const std::string& name : testing_support::names_in(f("to")))
+            if (name.rfind(".install-", 0) == 0) return true;
+        return false;
+    };
+    // The interrupt comes once the copy has begun; a copy done before it
+    // could come is tried again, larger.
+    for (off_t size = off_t{32} << 20; size <= off_t{512} << 20; size *= 2) {
+        write_file(f("src"), "");
+        ASSERT_EQ(truncate(f("src").c_str(), size), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            plat::install_removal_handlers();
+            copy_verified(f("src"), f("to/big"), "big", "to/big");
+            _exit(0);
+        }
+        while (!unfinished() && waitpid(child, nullptr, WNOHANG) == 0) {}
+        kill(child, SIGINT);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::filesystem::remove(f("to/big"));
+        if (WIFEXITED(status)) continue;  // done before the interrupt
+        EXPECT_EQ(WTERMSIG(status), SIGINT);
+        EXPECT_TRUE(testing_support::names_in(f("to")).empty());
+        return;
+    }
+    GTEST_SKIP() << "every copy was done before it could be interrupted";
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ struct parsed {
 };
 
 parsed parse(std::vector<std::string> args) {
-    reset_fenk_state();
-    session_defaults.Write_Path = "/home/u";
+    parsed p;
+    p.settings.Write_Path = "/home/u";
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    parse_command_line(static_cast<int>(args.size()), argv.data());
-    return {fenk::state.current_listing, session_defaults};
+    parse_command_line(static_cast<int>(args.size()), argv.data(), p.listing, p.settings);
+    return p;
 }
 
 TEST(CommandLine, ListingNameGetsADotWhenItsFileNameHasNone) {
@@ -47,10 +47,15 @@ TEST(CommandLine, SwitchesSetTheirSettings) {
 }
 
 TEST(CommandLine, EdgeCases) {
-    // Upper-case letters act as lower-case ones.
-    parsed upper = parse({"fenk", "LIST.TXT", "/S13", "/C19"});
-    EXPECT_EQ(upper.settings.Delete_Start, 13);
-    EXPECT_EQ(upper.settings.Delete_Count, 19);
+    // Upper-case letters act as lower-case ones (values other than the
+    // defaults, so that an ignored switch shows).
+    parsed upper = parse({"fenk", "LIST.TXT", "/S7", "/C4", "/ETXT", "/H5", "/N", "/P/out"});
+    EXPECT_EQ(upper.settings.Delete_Start, 7);
+    EXPECT_EQ(upper.settings.Delete_Count, 4);
+    EXPECT_EQ(upper.settings.Write_Mask, ".TXT");
+    EXPECT_EQ(upper.settings.header_bias, -5);
+    EXPECT_EQ(upper.settings.No_Delete, 1);
+    EXPECT_EQ(upper.settings.Write_Path, "/out");
     // The later switch wins.
     EXPECT_EQ(parse({"fenk", "LIST.TXT", "/h5", "/h2"}).settings.header_bias, -2);
     // h0 and n: every line kept, no columns deleted.

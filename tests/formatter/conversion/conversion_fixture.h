@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "formatter/conversion/convert_listing.h"
+#include "formatter/screens/conversion_windows.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/fenk_globals.h"
 #include "support/temp_dir.h"
@@ -79,9 +79,9 @@ protected:
     result convert_existing(const std::string& name, const std::string& output_name = "LIST.FNK") {
         result r;
         ::testing::internal::CaptureStderr();
-        conversion_result c = convert_listing(name);
+        conversion_result c = run_conversion(name);
         r.count = c.count;
-        r.failed = c.failed;
+        r.failed = c.failed();
         r.errors = ::testing::internal::GetCapturedStderr();
         std::string out = session_defaults.Write_Path + "/" + output_name;
         r.output_exists = testing_support::file_exists(out);

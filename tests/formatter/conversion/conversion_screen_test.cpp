@@ -6,7 +6,7 @@
 #include <string>
 
 #include "formatter/conversion/conversion_progress.h"
-#include "formatter/conversion/convert_listing.h"
+#include "formatter/screens/conversion_windows.h"
 #include "formatter/conversion/session_defaults.h"
 #include "formatter/fenk_globals.h"
 #include "platform/pc/text_screen.h"
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
-    EXPECT_EQ(convert_listing("LIST.TXT").count, 2);
+    EXPECT_EQ(run_conversion("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     // The label in 0x0D (left by the updates before), the number in 0x34, the
     // rest cleared in the window's attribute.
@@ -64,7 +64,7 @@ TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
 
 TEST_F(ConversionOnScreen, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
     hb.sleep_ms(1000);  // the first update is drawn at once, the rest held back
-    EXPECT_EQ(convert_listing("LIST.TXT").count, 2);
+    EXPECT_EQ(run_conversion("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
 }
@@ -98,7 +98,7 @@ TEST_F(ConversionOnScreen, LargeCountsStayInsideTheProgressWindow) {
 
 TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
     testing_support::write_file(dir.file("HDR.TXT"), "H1\r\nH2\r\nH3\r\n");
-    EXPECT_EQ(convert_listing("HDR.TXT").count, 0);
+    EXPECT_EQ(run_conversion("HDR.TXT").count, 0);
     EXPECT_EQ(screen_text(13, 4, 15), "  CATINATING   ");
     EXPECT_EQ(screen_attr(13, 6), 0x8D);
     EXPECT_EQ(screen_attr(13, 16), 0x0A);
@@ -106,7 +106,7 @@ TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
 
 TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
     session_defaults.Write_Path = dir.file("missing");
-    EXPECT_THROW(convert_listing("LIST.TXT"), plat::script_used_up);
+    EXPECT_THROW(run_conversion("LIST.TXT"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 6, 52), "    New-write error, try a different Drive/Directory");
     EXPECT_EQ(screen_attr(11, 10), 0x4E);
     EXPECT_EQ(screen_attr(10, 5), 0x4E);
@@ -118,15 +118,27 @@ TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
 
     kit::close_window();
     hb.keys("Enter");
-    conversion_result r = convert_listing("LIST.TXT");
+    conversion_result r = run_conversion("LIST.TXT");
     EXPECT_EQ(r.count, -1);
-    EXPECT_TRUE(r.failed);
+    EXPECT_TRUE(r.failed());
     EXPECT_NE(plat::get_cell(10, 5).ch, 218);  // closed
     EXPECT_FALSE(plat::cursor_hidden());
 }
 
+TEST_F(ConversionOnScreen, WhatAKilledConversionLeftIsNamedInTheFailureWindow) {
+    testing_support::write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
+    EXPECT_THROW(run_conversion("LIST.TXT"), plat::script_used_up);
+    // A long path loses its start; the name and the words stay.
+    const std::string end = "/LIST.FNK.fenk-Ab12Cd - left by an interrupted conversion";
+    std::string row = screen_text(11, 6, 69);
+    EXPECT_EQ(row.substr(row.size() - end.size()), end);
+    EXPECT_EQ(screen_attr(11, 10), 0x4E);
+    // The conversion itself is done.
+    EXPECT_EQ(testing_support::read_file(dir.file("LIST.FNK")), "A a\r\nB");
+}
+
 TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
-    EXPECT_THROW(convert_listing("NOPE"), plat::script_used_up);
+    EXPECT_THROW(run_conversion("NOPE"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 26, 23), " NOPE. - File not found");
     EXPECT_EQ(screen_attr(11, 26), 0x4F);
     EXPECT_EQ(screen_attr(10, 25), 0x4E);
@@ -134,7 +146,7 @@ TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
     kit::close_window();
     hb.keys("Enter");
     try {
-        convert_listing("NOPE");
+        run_conversion("NOPE");
         ADD_FAILURE() << "FENK should have ended";
     } catch (const plat::program_ended& end) {
         EXPECT_EQ(end.status, 0);
@@ -142,7 +154,7 @@ TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
 }
 
 TEST_F(ConversionOnScreen, ALongMissingPathLosesItsStartInTheOneRowWindow) {
-    EXPECT_THROW(convert_listing("/srv/bbs/incoming/cdroms/disc-0042/LISTING.TXT"), plat::script_used_up);
+    EXPECT_THROW(run_conversion("/srv/bbs/incoming/cdroms/disc-0042/LISTING.TXT"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 26, 29), "...STING.TXT - File not found");
     EXPECT_EQ(plat::get_cell(11, 55).ch, 179);  // the border stays
     EXPECT_EQ(plat::get_cell(12, 26).ch, 196);  // nothing wrapped onto the bottom border
@@ -150,9 +162,9 @@ TEST_F(ConversionOnScreen, ALongMissingPathLosesItsStartInTheOneRowWindow) {
 
 TEST_F(ConversionOnScreen, ConsoleTextsAppearAtTheCursor) {
     std::filesystem::create_directory(dir.file("amain.fnk"));
-    conversion_result r = convert_listing("LIST.TXT");
+    conversion_result r = run_conversion("LIST.TXT");
     EXPECT_EQ(r.count, -1);
-    EXPECT_TRUE(r.failed);
+    EXPECT_TRUE(r.failed());
     // After "Parsing..." the cursor stood at row 13, column 14.
     EXPECT_EQ(screen_text(13, 14, 23), "AMAIN File-write error ");
     EXPECT_EQ(plat::screen().cursor_row, 14);

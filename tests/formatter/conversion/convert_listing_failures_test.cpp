@@ -4,13 +4,19 @@
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "conversion_fixture.h"
+#include "formatter/conversion/conversion_progress.h"
+#include "formatter/conversion/convert_listing.h"
 #include "platform/util/unique_fd.h"
+#include "support/access_acl.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -176,6 +182,100 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_TRUE(big.failed);
     EXPECT_TRUE(join.failed);
     EXPECT_TRUE(desc.failed);
+}
+
+TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
+    // The current directory is gone (nothing can be made in it, root
+    // included); TMPDIR is watched. The listing's continuation table is
+    // large enough to move out of memory.
+    std::string listing = header;
+    std::string expected;
+    for (int i = 0; i < 40000; ++i) {
+        listing += "E" + std::to_string(i) + "\r\n" + bar_prefix + "d\r\n";
+        expected += (i ? "\r\nE" : "E") + std::to_string(i) + "d";
+    }
+    write_file(dir.file("LIST.TXT"), listing);
+    ASSERT_EQ(mkdir(dir.file("tmp").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir(dir.file("gone").c_str(), 0700), 0);
+    ASSERT_EQ(chdir(dir.file("gone").c_str()), 0);
+    ASSERT_EQ(rmdir(dir.file("gone").c_str()), 0);
+    const char* before = std::getenv("TMPDIR");
+    std::string saved = before ? before : "";
+    setenv("TMPDIR", dir.file("tmp").c_str(), 1);
+    result r = convert_existing(dir.file("LIST.TXT"));
+    // With no temporary directory either, no work file can be made at all.
+    setenv("TMPDIR", dir.file("no-such-dir").c_str(), 1);
+    result nowhere = convert_existing(dir.file("LIST.TXT"));
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.count, 40000);
+    EXPECT_TRUE(r.output == expected);
+    EXPECT_TRUE(names_in(dir.file("tmp")).empty());  // the private directory went with its files
+    EXPECT_TRUE(nowhere.failed);
+    EXPECT_EQ(nowhere.errors, "\n Cannot write file\n");
+}
+
+TEST_F(Conversion, WhatAKilledConversionLeftBesideTheOutputIsNamed) {
+    write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
+    write_file(dir.file("OTHER.FNK.fenk-Ab12Cd"), "another list's");
+    result r = convert(small_listing);
+    EXPECT_EQ(r.count, 2);
+    EXPECT_EQ(r.errors, " " + dir.file("LIST.FNK.fenk-Ab12Cd") + " - left by an interrupted conversion\n");
+    // Named, not removed: it may be another FENK's that is still running.
+    EXPECT_EQ(read_file(dir.file("LIST.FNK.fenk-Ab12Cd")), "half a list");
+}
+
+TEST_F(Conversion, TheEngineTakesItsSettingsAndReturnsItsFailures) {
+    write_file(dir.file("LIST.TXT"), small_listing);
+    // The session's record is not read: it would fail and keep every line.
+    session_defaults.Write_Path = dir.file("no/such/dir");
+    session_defaults.header_bias = 0;
+    run_settings settings;
+    settings.Write_Path = dir.path();
+    conversion_progress quiet(false);
+    ::testing::internal::CaptureStderr();
+    conversion_result done = convert_listing("LIST.TXT", settings, quiet);
+    conversion_result missing = convert_listing("NOPE", settings, quiet);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");  // nothing said: the caller does that
+    EXPECT_EQ(done.count, 2);
+    EXPECT_FALSE(done.failed());
+    EXPECT_EQ(read_file(dir.file("LIST.FNK")), "A a\r\nB");
+    EXPECT_EQ(missing.failure, conversion_failure::listing_not_found);
+    EXPECT_EQ(missing.listing, "NOPE.");
+}
+
+TEST_F(Conversion, ANewListKeepsTheOldOnesAclAttributesAndOwner) {
+    const std::string list = dir.file("LIST.FNK");
+    write_file(list, "the older result\r\n");
+    if (!testing_support::set_access_acl(list, testing_support::sample_access_acl()))
+        GTEST_SKIP() << "no ACLs on " << dir.path();
+    ASSERT_EQ(setxattr(list.c_str(), "user.note", "kept", 4, 0), 0);
+    bool root = geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(chown(list.c_str(), 1234, 4321), 0);
+    }
+    // A second name of the old list keeps the old list.
+    ASSERT_EQ(link(list.c_str(), dir.file("OLD.FNK").c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat(list.c_str(), &before), 0);
+
+    result r = convert(small_listing);
+    EXPECT_EQ(r.output, "A a\r\nB");
+    EXPECT_EQ(read_file(dir.file("OLD.FNK")), "the older result\r\n");
+    EXPECT_EQ(testing_support::access_acl_of(list), testing_support::sample_access_acl());
+    char note[8] = {};
+    EXPECT_EQ(getxattr(list.c_str(), "user.note", note, sizeof note), 4);
+    struct stat after;
+    ASSERT_EQ(stat(list.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
 }
 
 }  // namespace

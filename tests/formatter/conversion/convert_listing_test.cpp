@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "conversion_fixture.h"
+#include "formatter/conversion/byte_masks.h"
 #include "formatter/conversion/command_line.h"
 #include "formatter/conversion/text_line_reader.h"
 
@@ -40,17 +43,78 @@ void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.what; }
 
 class ConversionCases : public Conversion, public ::testing::WithParamInterface<conversion_case> {};
 
-// Each case is converted from a mapped listing and from one read through a
-// pipe by the line reader.
+// The mask codes a test can run: every one this processor has (the passes
+// run their code for any processor with plain and SSE2, their AVX2 code with
+// the wider ones), the widest again in force afterwards.
+struct each_mask_code {
+    std::vector<byte_masks::mask_code> codes;
+    each_mask_code() {
+        using byte_masks::mask_code;
+        for (mask_code c : {mask_code::plain, mask_code::sse2, mask_code::avx2})
+            if (byte_masks::use_mask_code(c)) codes.push_back(c);
+        byte_masks::use_mask_code(mask_code::widest);
+    }
+    ~each_mask_code() { byte_masks::use_mask_code(byte_masks::mask_code::widest); }
+    each_mask_code(const each_mask_code&) = delete;
+    each_mask_code& operator=(const each_mask_code&) = delete;
+};
+
+std::string name_of(byte_masks::mask_code c) {
+    switch (c) {
+        case byte_masks::mask_code::widest: return "widest";
+        case byte_masks::mask_code::avx2: return "AVX2";
+        case byte_masks::mask_code::sse2: return "SSE2";
+        case byte_masks::mask_code::plain: return "plain";
+    }
+    return "?";
+}
+
+// Each case is converted from a mapped listing with every mask code and from
+// one read through a pipe by the line reader.
 TEST_P(ConversionCases, Converts) {
     const conversion_case& c = GetParam();
-    for (bool piped : {false, true}) {
-        SCOPED_TRACE(piped ? "read through a pipe" : "mapped");
-        result r = piped ? convert_piped(c.listing) : convert(c.listing);
+    each_mask_code kernels;
+    auto check = [&](const result& r) {
         EXPECT_EQ(r.output, c.output);
         EXPECT_EQ(r.count, c.count);
         EXPECT_EQ(r.errors, "");
         EXPECT_TRUE(r.output_exists);
+    };
+    for (byte_masks::mask_code code : kernels.codes) {
+        SCOPED_TRACE("mapped, " + name_of(code) + " masks");
+        byte_masks::use_mask_code(code);
+        check(convert(c.listing));
+    }
+    SCOPED_TRACE("read through a pipe");
+    check(convert_piped(c.listing));
+}
+
+// A listing of many strips with every kind of line (entry and continuation
+// lines long and short, header continuations, CR LF, LF and lone CR ends)
+// converts alike with every mask code and through the line reader, whose
+// line rules use no masks.
+TEST_F(Conversion, EveryMaskCodeConvertsALargeListingAsTheLineReaderDoes) {
+    std::mt19937 rng(2027);
+    std::string listing;
+    const char* const ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
+    for (int i = 0; i < 6000; ++i) {
+        unsigned kind = rng() % 10;
+        std::string line;
+        if (kind < 6) line = entry("F" + std::to_string(i), std::string(rng() % 60, 'e'));
+        else if (kind < 9) line = bar_prefix + " " + std::string(rng() % 90, 'd');
+        else line = std::string(rng() % 400, 'x') + (rng() % 2 ? "|" : "");
+        listing += line + ends[rng() % 5];
+    }
+    listing += "LAST without end";
+    result piped = convert_piped(listing);
+    ASSERT_GT(piped.count, 3000);
+    each_mask_code kernels;
+    for (byte_masks::mask_code code : kernels.codes) {
+        SCOPED_TRACE(name_of(code) + " masks");
+        byte_masks::use_mask_code(code);
+        result mapped = convert(listing);
+        EXPECT_EQ(mapped.count, piped.count);
+        EXPECT_TRUE(mapped.output == piped.output);
     }
 }
 
@@ -141,7 +205,7 @@ TEST_F(Conversion, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
     listing += dos_text({"A entry", "B entry"});
     session_defaults.No_Delete = 1;
     const char* argv[] = {"fenk", "LIST.TXT", "/h40000"};
-    parse_command_line(3, const_cast<char**>(argv));
+    parse_command_line(3, const_cast<char**>(argv), fenk::state.current_listing, session_defaults);
     result r = convert(listing);
     EXPECT_EQ(r.count, 2);
     EXPECT_EQ(r.output, "A entry\r\nB entry");

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
 using namespace fenk;
@@ -24,12 +23,14 @@ TEST(HelpText, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
     for (int i = 0; i < 70000; ++i) plain += static_cast<char>(i * 7 % 256);
     temp_dir dir;
     write_file(dir.file("plain"), plain);
-    ASSERT_EQ(unscramble_help_file(dir.file("plain"), dir.file("scrambled")), help_result::ok);
-    std::string scrambled = read_file(dir.file("scrambled"));
+    std::string scrambled;
+    ASSERT_EQ(unscramble_help_file(dir.file("plain"), scrambled), help_result::ok);
     ASSERT_EQ(scrambled.size(), plain.size());
     EXPECT_NE(scrambled, plain);
-    ASSERT_EQ(unscramble_help_file(dir.file("scrambled"), dir.file("back")), help_result::ok);
-    EXPECT_EQ(read_file(dir.file("back")), plain);
+    write_file(dir.file("scrambled"), scrambled);
+    std::string back;
+    ASSERT_EQ(unscramble_help_file(dir.file("scrambled"), back), help_result::ok);
+    EXPECT_EQ(back, plain);
 }
 
 TEST(HelpText, TheKeyStreamFollowsTheRules) {
@@ -50,56 +51,34 @@ TEST(HelpText, TheKeyStreamFollowsTheRules) {
     }
 }
 
-TEST(HelpText, LoadingKeepsEachLineWithoutItsEndAndDeletesTheWorkFile) {
-    temp_dir dir;
-    write_file(dir.file("of.fl"), "first\r\n\r\nthird line\r\nlast without end");
+TEST(HelpText, LoadingKeepsEachLineWithoutItsEnd) {
     std::vector<std::string> table;
-    ASSERT_EQ(load_help_table(dir.file("of.fl"), table), help_result::ok);
+    load_help_table("first\r\n\r\nthird line\r\nlast without end", table);
     EXPECT_EQ(table, (std::vector<std::string>{"first", "", "third line", "last without end"}));
-    EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
 }
 
 TEST(HelpText, TheTableHoldsEightyLines) {
-    temp_dir dir;
     std::string text;
     for (int i = 0; i < 85; ++i) text += "line " + std::to_string(i) + "\r\n";
-    write_file(dir.file("of.fl"), text);
     std::vector<std::string> table;
-    load_help_table(dir.file("of.fl"), table);
+    load_help_table(text, table);
     ASSERT_EQ(table.size(), 80u);
     EXPECT_EQ(table[79], "line 79");
 }
 
-TEST(HelpText, MissingHelpFileAndUnwritableWorkFileAreReported) {
+TEST(HelpText, AMissingOrUnreadableHelpFileIsReported) {
     temp_dir dir;
-    EXPECT_EQ(unscramble_help_file(dir.file("none"), dir.file("of.fl")), help_result::help_not_found);
-    write_file(dir.file("help.txt"), "x");
-    EXPECT_EQ(unscramble_help_file(dir.file("help.txt"), dir.file("no/such/dir/of.fl")), help_result::cannot_write);
-    std::vector<std::string> table;
-    EXPECT_EQ(load_help_table(dir.file("of.fl"), table), help_result::cannot_load);
-}
-
-TEST(HelpText, AFailedUnscramblingLeavesNoWorkFile) {
-    temp_dir dir;
-    // help.txt that cannot be read (a directory), and one too big for the
-    // file-size limit: no empty or partial of.fl is left either way.
+    std::string plain;
+    EXPECT_EQ(unscramble_help_file(dir.file("none"), plain), help_result::help_not_found);
     ASSERT_EQ(mkdir(dir.file("unreadable").c_str(), 0755), 0);
-    EXPECT_EQ(unscramble_help_file(dir.file("unreadable"), dir.file("of.fl")), help_result::help_not_found);
-    EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
-    write_file(dir.file("help.txt"), std::string(200000, 'h'));
-    {
-        testing_support::file_size_limit limit(4096);
-        EXPECT_EQ(unscramble_help_file(dir.file("help.txt"), dir.file("of.fl")), help_result::cannot_write);
-    }
-    EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
+    EXPECT_EQ(unscramble_help_file(dir.file("unreadable"), plain), help_result::help_not_found);
 }
 
 TEST(HelpText, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
-    temp_dir dir;
-    ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/bin/help.txt", dir.file("of.fl")),
-              help_result::ok);
+    std::string plain;
+    ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/bin/help.txt", plain), help_result::ok);
     std::vector<std::string> table;
-    ASSERT_EQ(load_help_table(dir.file("of.fl"), table), help_result::ok);
+    load_help_table(plain, table);
     ASSERT_LE(table.size(), 80u);
     ASSERT_GT(table.size(), 49u);
     for (const auto& line : table) EXPECT_LE(line.size(), 76u);

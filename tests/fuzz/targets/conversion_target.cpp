@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formatter/conversion/conversion_progress.h"
 #include "formatter/conversion/convert_listing.h"
 #include "formatter/conversion/session_defaults.h"
-#include "formatter/fenk_globals.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/targets/scratch_directory.h"
 #include "platform/util/unique_fd.h"
@@ -80,17 +80,16 @@ int listing_conversion(const std::uint8_t* data, std::size_t size) {
         plat::unique_fd fd(open("LIST.TXT", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
         if (!fd || !plat::write_fully(fd.get(), listing.data(), listing.size())) broken("cannot write the listing");
     }
-    fenk::reset_fenk_state();
-    fenk::state.drawing = false;
-    fenk::session_defaults.Write_Path = here.path();
-    fenk::session_defaults.No_Delete = 1;
-    fenk::session_defaults.header_bias = -header_lines;
-    const std::int64_t count = fenk::convert_listing("LIST.TXT").count;
+    fenk::run_settings settings;
+    settings.Write_Path = here.path();
+    settings.No_Delete = 1;
+    settings.header_bias = -header_lines;
+    fenk::conversion_progress quiet(false);
+    const std::int64_t count = fenk::convert_listing("LIST.TXT", settings, quiet).count;
     const expected_result want = by_the_rules(listing, header_lines);
     if (count != want.count) broken("count " + std::to_string(count) + ", by the rules " + std::to_string(want.count));
     if (whole_file("LIST.FNK") != want.output) broken("the output does not follow the line rules");
     if (access("amain.fnk", F_OK) == 0 || access("adesc.fnk", F_OK) == 0) broken("work files left");
-    fenk::reset_fenk_state();
     return 0;
 }
 

@@ -1,5 +1,7 @@
-// A scratch directory for the fuzz targets, made once per process and made
-// current while a target runs.
+// A scratch directory for the fuzz targets, made once per process
+// ("fenk-fuzz-PID" in TMPDIR) and made current while a target runs. A broken
+// rule removes it before the process aborts; one left by a crash is removed
+// by the next process that makes its own.
 #pragma once
 #include <string>
 
@@ -16,5 +18,8 @@ public:
 private:
     std::string previous_;
 };
+
+// Removes the scratch directory and what it holds (before an abort).
+void remove_scratch_directory();
 
 }  // namespace fuzz

@@ -56,6 +56,28 @@ TEST_F(Drives, TheStartingDriveIsTheLongestMatchAndEachDriveKeepsItsDirectory) {
     EXPECT_EQ(plat::current_drive(), 3);
 }
 
+TEST_F(Drives, TheDriveOfAPathIsTheOneWithTheLongestMatchingRoot) {
+    // The longer root has the later letter: scanning A to Z would stop at C.
+    struct case_t {
+        std::string map;
+        std::string cwd;
+        int drive;
+    } cases[] = {
+        {"C=/;D=" + dir_.file("d"), dir_.file("d"), 4},
+        {"C=" + dir_.file("c") + ";E=" + dir_.file("c/work"), dir_.file("c/work"), 5},
+        {"C=" + dir_.file("c") + ";E=" + dir_.file("c/work"), dir_.file("c"), 3},
+        // A root that is only the start of a name holds nothing of it.
+        {"C=/;D=" + dir_.file("c/wo"), dir_.file("c/work"), 3},
+    };
+    mkdir(dir_.file("c/wo").c_str(), 0755);
+    for (const case_t& c : cases) {
+        std::filesystem::current_path(c.cwd);
+        use_map(c.map);
+        EXPECT_EQ(plat::current_drive(), c.drive) << c.map << " in " << c.cwd;
+        EXPECT_EQ(plat::drive_of_path(c.cwd + "/LIST.TXT"), c.drive) << c.map;
+    }
+}
+
 TEST_F(Drives, ByDefaultCIsHomeAndZIsTheRoot) {
     unsetenv(plat::drive_map_setting);
     setenv("HOME", dir_.path().c_str(), 1);
