@@ -9,7 +9,7 @@
 #include "editor/screen/console.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
-#include "editor/windows/window_order.h"
+#include "editor/text/window_order.h"
 #include "editor/windows/window_tiling.h"
 #include "platform/pc/input_news.h"
 

@@ -1,7 +1,6 @@
 #include "editor/start_up.h"
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/next_file.h"
 #include "editor/main_loop.h"
@@ -9,6 +8,7 @@
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/text_pool.h"
 #include "editor/windows/window_records.h"
 

@@ -6,8 +6,8 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "platform/util/word_scan.h"
 

@@ -5,10 +5,10 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
 

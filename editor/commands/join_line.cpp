@@ -2,11 +2,11 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/backspace.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 

@@ -1,10 +1,10 @@
 #include "editor/commands/pool_line_edits.h"
 
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"

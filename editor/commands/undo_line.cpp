@@ -2,10 +2,10 @@
 
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer_edits.h"
 
 namespace jex {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/format/line_columns.h"
 #include "editor/format/reflow.h"
 #include "editor/format/wrap_line.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 
 namespace jex {

@@ -8,7 +8,7 @@
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/windows/window_order.h"
+#include "editor/text/window_order.h"
 
 namespace jex {
 

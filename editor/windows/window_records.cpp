@@ -1,8 +1,8 @@
 #include "editor/windows/window_records.h"
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/screen/messages.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/record_allocation.h"
 #include "editor/text/record_links.h"
 #include "editor/text/text_pool.h"

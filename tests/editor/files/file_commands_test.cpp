@@ -9,7 +9,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/save_file.h"
 #include "editor/io/file_attributes.h"
@@ -17,6 +16,7 @@
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/text_pool.h"
 #include "editor/windows/window_records.h"

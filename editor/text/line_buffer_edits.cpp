@@ -1,4 +1,4 @@
-#include "editor/commands/line_buffer_edits.h"
+#include "editor/text/line_buffer_edits.h"
 
 #include <cstring>
 

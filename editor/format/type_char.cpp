@@ -1,13 +1,13 @@
-#include "editor/commands/type_char.h"
+#include "editor/format/type_char.h"
 
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/tabs.h"
 #include "editor/editor_state.h"
 #include "editor/format/wrap_line.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer_edits.h"
 
 namespace jex {
 
