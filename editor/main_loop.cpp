@@ -8,6 +8,7 @@
 #include "editor/keys/read_key.h"
 #include "editor/screen/console.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/window_order.h"
 #include "editor/windows/window_tiling.h"
@@ -16,8 +17,6 @@
 namespace jex {
 
 namespace {
-
-constexpr int indicator_col = 67;
 
 void redraw_other_window(const window_info* v) {
     if (!v->visible) return;
@@ -30,12 +29,6 @@ void redraw_other_window(const window_info* v) {
 }
 
 }  // namespace
-
-void show_search_indicator(int index, std::uint8_t attr) {
-    static const char* const texts[] = {"          ", "wrapped...", "searching "};
-    if (index < 0 || index > 2) index = 0;
-    put_text(texts[index], state.status_row, indicator_col, attr);
-}
 
 void run_editor() {
     while (state.quit_requested != 1 && state.current_window) {

@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
-#include "editor/main_loop.h"
+#include "editor/screen/status_line.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"

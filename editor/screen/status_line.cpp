@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/text/text_pool.h"
 
 namespace jex {
 
 namespace {
+
+constexpr int indicator_col = 67;
 
 void status_text(const char* text, int col) { put_text(text, state.status_row, col, state.status_colour); }
 
@@ -106,6 +107,12 @@ void draw_status_line() {
     show_eof_mark();
     show_cursor_sync();
     show_insert_mode();
+}
+
+void show_search_indicator(int index, std::uint8_t attr) {
+    static const char* const texts[] = {"          ", "wrapped...", "searching "};
+    if (index < 0 || index > 2) index = 0;
+    put_text(texts[index], state.status_row, indicator_col, attr);
 }
 
 }  // namespace jex

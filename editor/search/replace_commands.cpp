@@ -5,7 +5,6 @@
 #include "editor/command_numbers.h"
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"

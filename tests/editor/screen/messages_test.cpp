@@ -6,7 +6,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/screen_drawing.h"
