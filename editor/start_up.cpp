@@ -16,7 +16,7 @@ namespace jex {
 
 void init_editor() {
     init_screen();
-    allocate_pool();
+    if (allocate_pool() != 0) show_error(error_fatal, state.message_row, "out of memory???");
     state.find_pattern.clear();
     state.pattern_undefined = -1;
     state.search_case = ignore_case;

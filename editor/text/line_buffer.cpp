@@ -4,12 +4,10 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
-#include "editor/screen/messages.h"
-#include "editor/screen/screen_drawing.h"
-#include "editor/screen/status_line.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
+#include "editor/text/text_reports.h"
 
 namespace jex {
 
@@ -53,7 +51,7 @@ void load_line_buffer(pool_pos line, int row) {
     if (overflow) n = max;
     std::memcpy(state.line_buffer, line, static_cast<std::size_t>(n));
     state.line_buffer[n] = eof_mark;
-    if (overflow) show_error(error_warning, row, "line buffer overflow - rest of line ignored");
+    if (overflow) text_reports.warning(row, "line buffer overflow - rest of line ignored");
 }
 
 void store_line_buffer(pool_pos line, window_info* w, int trim) {
@@ -73,7 +71,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
         trim_line_buffer();
         if (state.command != cmd::wrap) {
             f->redraw = redraw_all;
-            update_edited_line(w);
+            text_reports.line_changed(w);
         }
     }
 
@@ -81,7 +79,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     pool_count delta = fresh - old;
     pool_count room = pool_free_bytes();
     if (delta > room) {
-        show_error(error_warning, row, "buffer full, part line truncated");
+        text_reports.warning(row, "buffer full, part line truncated");
         bool had_lf = fresh > 0 && state.line_buffer[fresh - 1] == line_end;
         fresh = room + old;
         delta = fresh - old;
@@ -98,7 +96,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     f->modified = 1;
     fix_file_positions(f, delta);
     fix_window_positions(w, delta);
-    show_free_memory();
+    text_reports.free_space_changed();
 }
 
 void push_undelete(const char* line) {
