@@ -11,6 +11,7 @@
 #include "editor/commands/backspace.h"
 #include "editor/commands/character_deletion.h"
 #include "editor/commands/column_moves.h"
+#include "editor/commands/cursor_sync.h"
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
 #include "editor/commands/goto_line.h"
@@ -208,5 +209,6 @@ constexpr std::array<command_routine, cmd::count> build_command_table() {
 }  // namespace
 
 constinit const std::array<command_routine, cmd::count> command_table = build_command_table();
+constinit const command_routine* const replayed_routines = command_table.data();
 
 }  // namespace jex

@@ -1,6 +1,5 @@
 #include "editor/commands/cursor_sync.h"
 
-#include "editor/command_table.h"
 #include "editor/editor_state.h"
 #include "editor/screen/window_header.h"
 
@@ -17,7 +16,7 @@ void sync_cursor(window_info* w) {
     if (modes.cursor_sync == 0 || modes.sync_ready != 1) return;
     if (!is_movement_command(state.command)) return;
     modes.sync_ready = 0;
-    const command_routine routine = command_table[state.command];
+    const command_routine routine = replayed_routines[state.command];
     for (window_info* v = state.window_list; v; v = v->next) {
         if (v == w || !v->visible) continue;
         routine(v);
