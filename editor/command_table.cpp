@@ -48,8 +48,6 @@
 
 namespace jex {
 
-void command_not_built(window_info*) {}
-
 namespace {
 
 struct command_entry {
@@ -57,8 +55,7 @@ struct command_entry {
     command_routine routine;
 };
 
-// The routine of every command built so far; the other numbers run
-// command_not_built.
+// The routine of every command number, each number once.
 constexpr command_entry command_entries[] = {
     // Typing, help and line ends
     {cmd::type_char, type_char},
@@ -199,9 +196,20 @@ constexpr command_entry command_entries[] = {
     {cmd::quit_file, quit_file},
 };
 
+constexpr bool each_command_once() {
+    std::array<int, cmd::count> entries{};
+    for (const command_entry& e : command_entries) {
+        if (e.number < 0 || e.number >= cmd::count) return false;
+        ++entries[e.number];
+    }
+    for (int n : entries)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(each_command_once(), "a command number has no routine, or two");
+
 constexpr std::array<command_routine, cmd::count> build_command_table() {
     std::array<command_routine, cmd::count> table{};
-    table.fill(command_not_built);
     for (const command_entry& e : command_entries) table[e.number] = e.routine;
     return table;
 }
