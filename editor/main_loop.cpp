@@ -20,7 +20,7 @@ namespace {
 
 void redraw_other_window(const window_info* v) {
     if (!v->visible) return;
-    int r = v->file->redraw;
+    redraw_request r = v->file->redraw;
     if (r == redraw_others || r == redraw_all) {
         redraw_window(v);
         show_line_count(v);
@@ -31,7 +31,7 @@ void redraw_other_window(const window_info* v) {
 }  // namespace
 
 void run_editor() {
-    while (state.quit_requested != 1 && state.current_window) {
+    while (!state.quit_requested && state.current_window) {
         follow_terminal_size();
         window_info* w = state.current_window;
 
@@ -45,8 +45,8 @@ void run_editor() {
         state.key = read_key_or_resize();
         if (state.key == key_resize) continue;
         state.command = key_to_command(state.key);
-        if (state.indicator_shown == 1) {
-            state.indicator_shown = 0;
+        if (state.indicator_shown) {
+            state.indicator_shown = false;
             show_search_indicator(indicator_blank, state.status_colour);
         }
         if (state.key == key_paste)

@@ -21,11 +21,11 @@ void init_editor() {
     state.pattern_undefined = -1;
     state.search_case = ignore_case;
     start_pool_text();
-    state.block_marked = 0;
+    state.block_marked = false;
     forget_records();
     state.undelete_count = -1;
     state.page_overlap = 1;
-    state.indicator_shown = 0;
+    state.indicator_shown = false;
     clear_screen();
 }
 

@@ -18,8 +18,8 @@ void mark_block(window_info* w) {
     const int col = w->text_col;
     if (line > f->line_count) return;  // the end-of-file line cannot be marked
 
-    if (state.block_marked != 1) {
-        state.block_marked = 1;
+    if (!state.block_marked) {
+        state.block_marked = true;
         state.block_file = f;
     }
     if (state.block_file != f) {
@@ -62,9 +62,9 @@ void mark_block(window_info* w) {
 }
 
 void unmark_block(window_info*) {
-    if (state.block_marked != 1) return;
+    if (!state.block_marked) return;
     file_info* f = state.block_file;
-    state.block_marked = 0;
+    state.block_marked = false;
     state.block_file = nullptr;
     if (!f) return;
     f->block_begin_pos = f->block_end_pos = nullptr;

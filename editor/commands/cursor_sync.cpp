@@ -13,16 +13,16 @@ bool is_movement_command(int command) { return (command >= 3 && command <= 20) |
 }  // namespace
 
 void sync_cursor(window_info* w) {
-    if (modes.cursor_sync == 0 || modes.sync_ready != 1) return;
+    if (!modes.cursor_sync || !modes.sync_ready) return;
     if (!is_movement_command(state.command)) return;
-    modes.sync_ready = 0;
+    modes.sync_ready = false;
     const command_routine routine = replayed_routines[state.command];
     for (window_info* v = state.window_list; v; v = v->next) {
         if (v == w || !v->visible) continue;
         routine(v);
         show_cursor_position(v);
     }
-    modes.sync_ready = 1;
+    modes.sync_ready = true;
     for (file_info* f = state.file_list; f; f = f->next)
         if (f->redraw != redraw_none) f->redraw = redraw_all;
 }

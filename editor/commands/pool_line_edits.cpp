@@ -44,7 +44,7 @@ bool complete_partial_line(window_info* w) {
         return false;
     }
     *end = line_end;
-    if (state.line_buffer_active == 1 && !buffer_has_line_end()) {
+    if (state.line_buffer_active && !buffer_has_line_end()) {
         int len = buffer_length();
         state.line_buffer[len] = line_end;
         state.line_buffer[len + 1] = eof_mark;

@@ -38,7 +38,7 @@ void undelete_lines(window_info* w) {
     reanchor_windows(w, 1);
     // ... which becomes the restored line.
     std::memcpy(state.line_buffer, slot, static_cast<std::size_t>(slot_bytes) + 1);
-    state.line_buffer_active = 1;
+    state.line_buffer_active = true;
     state.buffered_line = w->line;
     store_back(w, 1);
 

@@ -10,8 +10,8 @@
 namespace jex {
 
 void undo_line(window_info* w) {
-    if (past_last_line(w) || state.line_buffer_active != 1) return;
-    state.line_buffer_active = 0;
+    if (past_last_line(w) || !state.line_buffer_active) return;
+    state.line_buffer_active = false;
     load_cursor_line(w);
     w->file->redraw = redraw_all;
     update_edited_line(w);

@@ -60,9 +60,9 @@ void show_error(int kind, int row, std::string_view text) {
     }
     read_key();
     restore_row(row, under);
-    if (state.indicator_shown == 1) {
-        state.indicator_shown = 0;
-        show_search_indicator(0, state.status_colour);
+    if (state.indicator_shown) {
+        state.indicator_shown = false;
+        show_search_indicator(indicator_blank, state.status_colour);
     }
 }
 

@@ -71,7 +71,7 @@ void draw_line_in(const window_info* w, std::uint8_t text_attr) {
     if (row < 0 || row >= plat::screen_row_count()) return;
     int col = 0;
     for (; col < width && col < chars; ++col) s.cells[row][col] = {static_cast<std::uint8_t>(p[col]), attr_at(col)};
-    if (col < width && ends_in_lf && symbol_allowed && col == chars && modes.show_eol == 1) {
+    if (col < width && ends_in_lf && symbol_allowed && col == chars && modes.show_eol) {
         s.cells[row][col] = {eol_symbol, attr_at(col)};
         ++col;
     }

@@ -75,7 +75,7 @@ void handle_match(replace_job& job, pool_pos pos) {
     file_info* f = v->file;
     if (state.indicator_shown) {
         bool go_on = ask_replace_continue(job.w);
-        state.indicator_shown = 0;
+        state.indicator_shown = false;
         show_search_indicator(indicator_blank, state.status_colour);
         if (!go_on) {
             job.done = 1;

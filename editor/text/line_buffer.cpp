@@ -20,7 +20,7 @@ pool_count line_bytes_upto(const char* line, pool_count limit) {
 }
 
 const char* cursor_line_text(const window_info* w) {
-    if (state.line_buffer_active == 1 && state.buffered_line == w->line) return state.line_buffer;
+    if (state.line_buffer_active && state.buffered_line == w->line) return state.line_buffer;
     return w->line;
 }
 
@@ -42,8 +42,8 @@ void trim_line_buffer() {
 }
 
 void load_line_buffer(pool_pos line, int row) {
-    if (state.line_buffer_active == 1) return;
-    state.line_buffer_active = 1;
+    if (state.line_buffer_active) return;
+    state.line_buffer_active = true;
     state.buffered_line = line;
     const pool_count max = state.max_line_length;
     pool_count n = line_bytes_upto(line, max);
@@ -55,7 +55,7 @@ void load_line_buffer(pool_pos line, int row) {
 }
 
 void store_line_buffer(pool_pos line, window_info* w, int trim) {
-    if (state.line_buffer_active != 1) return;
+    if (!state.line_buffer_active) return;
     if (state.command == cmd::delete_line) trim = 0;
     file_info* f = w->file;
     const int row = w->bottom_row;
@@ -67,7 +67,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
         trim = 0;
     }
 
-    if (trim == 1 && modes.trim_trailing == 1) {
+    if (trim == 1 && modes.trim_trailing) {
         trim_line_buffer();
         if (state.command != cmd::wrap) {
             f->redraw = redraw_all;
@@ -92,7 +92,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     state.text_end += delta;
     std::memcpy(line, state.line_buffer, static_cast<std::size_t>(fresh));
 
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     f->modified = 1;
     fix_file_positions(f, delta);
     fix_window_positions(w, delta);

@@ -80,7 +80,7 @@ int open_window() {
             state.current_file = c->file;
         else {
             state.current_file = state.file_list;
-            state.quit_requested = 1;
+            state.quit_requested = true;
         }
         return -1;
     }
@@ -91,9 +91,9 @@ int open_window() {
     w->text_col = 0;
     w->screen_col = 0;
     w->line_number = 1;
-    w->visible = 1;
+    w->visible = true;
     w->letter = f->next_window_letter++;
-    if (c) c->visible = 0;
+    if (c) c->visible = false;
     state.current_window = w;
     return 0;
 }

@@ -322,7 +322,7 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     main_loop_turn();
     EXPECT_EQ(cells(w->bottom_row, 0, 49), "Warning: not enough memory for block: press a key");
     EXPECT_EQ(file_text(f), text);
-    EXPECT_EQ(state.block_marked, 1);
+    EXPECT_TRUE(state.block_marked);
 }
 
 class large_block : public editor_test {};

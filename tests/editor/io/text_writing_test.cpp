@@ -247,7 +247,7 @@ TEST_F(file_saving_test, a_long_name_is_written_under_its_full_name) {
 TEST_F(file_saving_test, blocks_write_their_columns) {
     file_info* f = add_file("0123456789\nab\nABCDEFGHIJ\nlast line\n");
     state.block_file = f;
-    state.block_marked = 1;
+    state.block_marked = true;
     modes.line_ending = line_ending_lf;
     pool_pos l1 = line_start(f, 1), l2 = line_start(f, 2), l3 = line_start(f, 3), l4 = line_start(f, 4);
     std::string path = dir_.file("block.txt");
