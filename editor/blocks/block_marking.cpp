@@ -8,8 +8,6 @@
 
 namespace jex {
 
-namespace {}  // namespace
-
 void mark_block(window_info* w) {
     if (state.command < cmd::mark_box_block || state.command > cmd::mark_stream_block) return;
     const auto kind = static_cast<block_kind>(state.command - cmd::mark_box_block + box_block);

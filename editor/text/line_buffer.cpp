@@ -11,8 +11,6 @@
 
 namespace jex {
 
-namespace {}  // namespace
-
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);
     if (n < limit && line[n] == line_end) ++n;

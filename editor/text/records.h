@@ -30,7 +30,6 @@ struct window_info;
 
 // Block kinds of file_info::block_kind and range kinds of write_text.
 enum block_kind : int { no_block = 0, box_block = 1, line_block = 2, stream_block = 3 };
-using block_kinds = block_kind;
 
 // Values of file_info::redraw: bit 1 the current window, bit 2 the others.
 enum redraw_request : int {

@@ -44,7 +44,7 @@ strip_summary listing_masks(const char* p, std::size_t blocks, std::uint64_t car
 void lf_masks(const char* p, std::size_t blocks, std::uint64_t* out);
 
 // Whether the processor has AVX2 and POPCNT: the passes then run code built
-// for them (see wide_code).
+// for them (FENK_WIDE_CODE below).
 bool wide_processor();
 
 // Code built for AVX2 and POPCNT, for functions that run only on a
