@@ -18,13 +18,13 @@ using testing_support::write_file;
 
 namespace {
 
-class VerifiedCopy : public ::testing::Test {
+class verified_copy_test : public ::testing::Test {
 protected:
     std::string f(const char* name) const { return dir_.file(name); }
     testing_support::temp_dir dir_;
 };
 
-TEST_F(VerifiedCopy, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
+TEST_F(verified_copy_test, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
     std::string big(300000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 1000);
     write_file(f("src"), big);
@@ -38,7 +38,7 @@ TEST_F(VerifiedCopy, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries, 2);
 }
 
-TEST_F(VerifiedCopy, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
+TEST_F(verified_copy_test, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
     write_file(f("src"), "only copy");
     ASSERT_EQ(link(f("src").c_str(), f("hard").c_str()), 0);
     ASSERT_EQ(symlink(f("src").c_str(), f("soft").c_str()), 0);
@@ -50,7 +50,7 @@ TEST_F(VerifiedCopy, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
     EXPECT_EQ(read_file(f("src")), "only copy");
 }
 
-TEST_F(VerifiedCopy, ContentsDifferBySizeOrByABytes) {
+TEST_F(verified_copy_test, ContentsDifferBySizeOrByABytes) {
     write_file(f("a"), "abcdef");
     write_file(f("b"), "abcdeg");
     write_file(f("c"), "abcde");

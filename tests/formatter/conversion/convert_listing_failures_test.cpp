@@ -26,7 +26,7 @@ using testing_support::write_file;
 const std::string header = dos_text({"H1", "H2", "H3"});
 const std::string small_listing = header + dos_text({"A", bar_prefix + " a", "B"});
 
-TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
+TEST_F(conversion_test, MissingListingIsReportedAndNothingIsWritten) {
     result r = convert_existing("NOPE");
     EXPECT_EQ(r.count, -1);
     EXPECT_TRUE(r.failed);
@@ -35,14 +35,14 @@ TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(work_files_left());
 }
 
-TEST_F(Conversion, ADirectoryIsNoListing) {
+TEST_F(conversion_test, ADirectoryIsNoListing) {
     std::filesystem::create_directory(dir.file("LIST.TXT"));
     result r = convert_existing("LIST.TXT");
     EXPECT_EQ(r.count, -1);
     EXPECT_EQ(r.errors, " LIST.TXT - File not found\n");
 }
 
-TEST_F(Conversion, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
+TEST_F(conversion_test, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
     session_defaults.Write_Path = dir.file("no/such/dir");
     result r = convert(small_listing);
     EXPECT_EQ(r.count, -1);
@@ -51,7 +51,7 @@ TEST_F(Conversion, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
     EXPECT_EQ(read_file(dir.file("adesc.fnk")), dos_text({" a"}));
 }
 
-TEST_F(Conversion, WorkFilesThatCannotBeCreated) {
+TEST_F(conversion_test, WorkFilesThatCannotBeCreated) {
     std::filesystem::create_directory(dir.file("amain.fnk"));
     result r = convert(small_listing);
     EXPECT_EQ(r.count, -1);
@@ -66,7 +66,7 @@ TEST_F(Conversion, WorkFilesThatCannotBeCreated) {
     EXPECT_FALSE(r.output_exists);
 }
 
-TEST_F(Conversion, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
+TEST_F(conversion_test, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
     write_file(dir.file("victim"), "keep me");
     write_file(dir.file("old"), "stale work file");
     std::filesystem::create_symlink(dir.file("victim"), dir.file("amain.fnk"));
@@ -79,7 +79,7 @@ TEST_F(Conversion, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
     EXPECT_FALSE(work_files_left());
 }
 
-TEST_F(Conversion, OutputThatWouldReplaceTheListingIsRefused) {
+TEST_F(conversion_test, OutputThatWouldReplaceTheListingIsRefused) {
     // Converting LIST.FNK again with Write_Mask .FNK into the same directory.
     write_file(dir.file("LIST.FNK"), small_listing);
     result r = convert_existing("LIST.FNK");
@@ -97,7 +97,7 @@ TEST_F(Conversion, OutputThatWouldReplaceTheListingIsRefused) {
     EXPECT_EQ(read_file(dir.file("LIST.FNK")), small_listing);
 }
 
-TEST_F(Conversion, OutputThatWouldBeAWorkFileIsRefused) {
+TEST_F(conversion_test, OutputThatWouldBeAWorkFileIsRefused) {
     session_defaults.Write_Mask = ".fnk";
     write_file(dir.file("amain.txt"), small_listing);
     result r = convert_existing("amain.txt", "amain.fnk");
@@ -113,7 +113,7 @@ TEST_F(Conversion, OutputThatWouldBeAWorkFileIsRefused) {
     EXPECT_EQ(r.errors, "    Output would replace a work file, change Write_Mask or Write_Path\n");
 }
 
-TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
+TEST_F(conversion_test, ListingThatIsAWorkFileIsRefused) {
     write_file(dir.file("amain.fnk"), small_listing);
     session_defaults.Write_Mask = ".out";
     result r = convert_existing("amain.fnk", "amain.out");
@@ -122,7 +122,7 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
     EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
 }
 
-TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
+TEST_F(conversion_test, AnotherConversionHereHoldsTheWorkFiles) {
     write_file(dir.file("LIST.FNK"), "an older result\r\n");
     plat::unique_fd other(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(other);
@@ -139,7 +139,7 @@ TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
 using testing_support::file_size_limit;
 using testing_support::names_in;
 
-TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
+TEST_F(conversion_test, WriteFailuresAreNeverReportedAsLinesWritten) {
     // Entry lines beyond the limit: amain.fnk cannot take them.
     std::string many_entries = header;
     while (many_entries.size() < 3'000'000) many_entries += std::string(70, 'e') + "\r\n";

@@ -18,7 +18,7 @@ using testing_support::read_file;
 using testing_support::temp_dir;
 using testing_support::write_file;
 
-TEST(HelpText, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
+TEST(help_text, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
     // More than one 32768-byte block, and every byte value.
     std::string plain;
     for (int i = 0; i < 70000; ++i) plain += static_cast<char>(i * 7 % 256);
@@ -32,7 +32,7 @@ TEST(HelpText, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
     EXPECT_EQ(read_file(dir.file("back")), plain);
 }
 
-TEST(HelpText, TheKeyStreamFollowsTheRules) {
+TEST(help_text, TheKeyStreamFollowsTheRules) {
     // Byte 0: t = K0*0 ^ K0; byte 1: t = K0'*1 ^ K1 with K0' = K0 + K1.
     help_key_stream ks = help_key_start();
     std::uint8_t k0 = ks.K[0], k1 = ks.K[1], k2 = ks.K[2];
@@ -50,7 +50,7 @@ TEST(HelpText, TheKeyStreamFollowsTheRules) {
     }
 }
 
-TEST(HelpText, LoadingKeepsEachLineWithoutItsEndAndDeletesTheWorkFile) {
+TEST(help_text, LoadingKeepsEachLineWithoutItsEndAndDeletesTheWorkFile) {
     temp_dir dir;
     write_file(dir.file("of.fl"), "first\r\n\r\nthird line\r\nlast without end");
     std::vector<std::string> table;
@@ -59,7 +59,7 @@ TEST(HelpText, LoadingKeepsEachLineWithoutItsEndAndDeletesTheWorkFile) {
     EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
 }
 
-TEST(HelpText, TheTableHoldsEightyLines) {
+TEST(help_text, TheTableHoldsEightyLines) {
     temp_dir dir;
     std::string text;
     for (int i = 0; i < 85; ++i) text += "line " + std::to_string(i) + "\r\n";
@@ -70,7 +70,7 @@ TEST(HelpText, TheTableHoldsEightyLines) {
     EXPECT_EQ(table[79], "line 79");
 }
 
-TEST(HelpText, MissingHelpFileAndUnwritableWorkFileAreReported) {
+TEST(help_text, MissingHelpFileAndUnwritableWorkFileAreReported) {
     temp_dir dir;
     EXPECT_EQ(unscramble_help_file(dir.file("none"), dir.file("of.fl")), help_result::help_not_found);
     write_file(dir.file("help.txt"), "x");
@@ -79,7 +79,7 @@ TEST(HelpText, MissingHelpFileAndUnwritableWorkFileAreReported) {
     EXPECT_EQ(load_help_table(dir.file("of.fl"), table), help_result::cannot_load);
 }
 
-TEST(HelpText, AFailedUnscramblingLeavesNoWorkFile) {
+TEST(help_text, AFailedUnscramblingLeavesNoWorkFile) {
     temp_dir dir;
     // help.txt that cannot be read (a directory), and one too big for the
     // file-size limit: no empty or partial of.fl is left either way.
@@ -94,7 +94,7 @@ TEST(HelpText, AFailedUnscramblingLeavesNoWorkFile) {
     EXPECT_FALSE(testing_support::file_exists(dir.file("of.fl")));
 }
 
-TEST(HelpText, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
+TEST(help_text, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
     temp_dir dir;
     ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/formatter/help.txt", dir.file("of.fl")),
               help_result::ok);

@@ -22,7 +22,7 @@ namespace {
 // column 21, three columns of 12 with a blank between.
 constexpr int top = 8, left = 20, bottom = 16, right = 60;
 
-class FilePicker : public kit_testing::KitFixture {
+class file_picker_test : public kit_testing::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
@@ -54,7 +54,7 @@ protected:
     std::string previous_;
 };
 
-TEST_F(FilePicker, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBarOnTheFirst) {
+TEST_F(file_picker_test, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBarOnTheFirst) {
     pick_and_stop("C:\\*.txt");
     EXPECT_EQ(screen_text(9, 21, 38), "Archive/     lists/       A.TXT       ");
     EXPECT_EQ(screen_text(10, 21, 12), "b.txt       ");
@@ -65,7 +65,7 @@ TEST_F(FilePicker, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBar
     EXPECT_NE(screen_text(8, 21, 39).find(dir_.file("drive") + "/*.txt"), std::string::npos);
 }
 
-TEST_F(FilePicker, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
+TEST_F(file_picker_test, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
     hb.keys("Right Right Down Enter");  // A.TXT -> b.txt is below Archive/
     EXPECT_EQ(pick("C:\\*.TXT"), dir_.file("drive/b.txt"));
     EXPECT_EQ(kit::last_error(), 0);
@@ -73,7 +73,7 @@ TEST_F(FilePicker, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
     EXPECT_EQ(screen_text(9, 21, 12), std::string(12, '.'));
 }
 
-TEST_F(FilePicker, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
+TEST_F(file_picker_test, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
     hb.keys("Right Enter");  // lists/
     hb.keys("Enter");        // ".." back up, the bar on lists/
     hb.keys("Enter");        // lists/ again
@@ -86,7 +86,7 @@ TEST_F(FilePicker, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
     EXPECT_EQ(screen_attr(9, 34), 0x1C);  // back on lists/
 }
 
-TEST_F(FilePicker, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
+TEST_F(file_picker_test, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
     hb.keys("Esc");
     EXPECT_EQ(pick("C:\\*.*"), "");
     EXPECT_EQ(kit::last_error(), 1);
@@ -102,19 +102,19 @@ TEST_F(FilePicker, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
     EXPECT_EQ(screen_text(8, 20, 10), std::string(10, '.'));  // nothing was shown
 }
 
-TEST_F(FilePicker, EscIsIgnoredWhileTheEscFlagIsClear) {
+TEST_F(file_picker_test, EscIsIgnoredWhileTheEscFlagIsClear) {
     kit::set_esc_allowed(false);
     hb.keys("Esc");
     pick_and_stop("C:\\*.*");
     EXPECT_EQ(kit::window_count(), 1);
 }
 
-TEST_F(FilePicker, TypedCharactersMoveTheBarToTheNextEntryStartingWithThem) {
+TEST_F(file_picker_test, TypedCharactersMoveTheBarToTheNextEntryStartingWithThem) {
     hb.type("bl").keys("Enter").type("c").keys("Enter");
     EXPECT_EQ(pick("C:\\*.*"), dir_.file("drive/lists/cd1.txt"));
 }
 
-TEST_F(FilePicker, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
+TEST_F(file_picker_test, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
     kit::set_mouse_support(kit::mouse_full_support);
     hb.mouse(plat::mouse_left, 9, 47).mouse(0, 9, 47);  // A.TXT in the third column
     EXPECT_EQ(pick("C:\\*.txt"), dir_.file("drive/A.TXT"));
@@ -124,7 +124,7 @@ TEST_F(FilePicker, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
     EXPECT_EQ(kit::last_error(), 1);
 }
 
-TEST_F(FilePicker, ALongNameIsCutToItsColumnAndShownWholeUnderTheBar) {
+TEST_F(file_picker_test, ALongNameIsCutToItsColumnAndShownWholeUnderTheBar) {
     write_file(dir_.file("drive/0-a-very-long-listing-name.txt"), "x");
     hb.keys("Right Right");
     pick_and_stop("C:\\*.txt");
