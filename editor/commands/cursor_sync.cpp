@@ -1,5 +1,6 @@
 #include "editor/commands/cursor_sync.h"
 
+#include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/window_header.h"
 
@@ -8,7 +9,10 @@ namespace jex {
 namespace {
 
 // Only the movement and scroll commands are replayed: they change no text.
-bool is_movement_command(int command) { return (command >= 3 && command <= 20) || (command >= 22 && command <= 29); }
+bool is_movement_command(int command) {
+    return (command >= cmd::next_line_indent && command <= cmd::home) ||
+           (command >= cmd::center_cursor && command <= cmd::fixed_row_down);
+}
 
 }  // namespace
 
