@@ -61,7 +61,7 @@ inline jex::window_info* show_only_file(jex::file_info* f) {
     w->bottom_row = 22;
     w->cursor_row = 12;
     w->page_lines = 21;
-    w->visible = 1;
+    w->visible = true;
     w->letter = 'a';
     f->window_count = 1;
     state.window_list = state.current_window = w;

@@ -32,7 +32,7 @@ window_info* add_window_at(file_info* f, long line, int top, int bottom) {
     w->bottom_row = bottom;
     w->cursor_row = top;
     w->page_lines = bottom - top;
-    w->visible = 1;
+    w->visible = true;
     w->letter = 'a' + f->window_count++;
     w->line = lines_forward(f->text_start, line - 1);
     w->line_number = line;
@@ -63,7 +63,7 @@ file_info* make_file(std::size_t pool_bytes, long lines, int width) {
 }
 
 void mark(file_info* f, block_kind kind, long bl, int bc, long el, int ec) {
-    state.block_marked = 1;
+    state.block_marked = true;
     state.block_file = f;
     f->block_kind = kind;
     f->block_begin_line = bl;

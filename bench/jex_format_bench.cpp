@@ -91,7 +91,7 @@ void typing(std::size_t size_mb) {
     window_info* w = open_image(image, last);
     image.clear();
     image.shrink_to_fit();
-    modes.word_wrap = 1;
+    modes.word_wrap = true;
     const std::string prose = "The quick brown fox jumps over the lazy dog. Pack my box with five dozen jugs. ";
     const long lines_before = w->file->line_count;
     double total = 0, worst = 0;

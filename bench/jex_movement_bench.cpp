@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     w->top_row = 1;
     w->bottom_row = 22;
     w->page_lines = w->bottom_row - w->top_row - state.page_overlap + 1;
-    w->visible = 1;
+    w->visible = true;
     w->letter = 'a';
     state.window_list = state.current_window = w;
     f->window_count = state.window_count = 1;

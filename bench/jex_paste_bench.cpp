@@ -56,7 +56,7 @@ void open_file_of(long lines, std::size_t pool_bytes) {
     w->top_row = 1;
     w->bottom_row = state.message_row;
     w->cursor_row = 12;
-    w->visible = 1;
+    w->visible = true;
     w->letter = 'a';
     w->line = f->text_start;
     w->line_number = 1;

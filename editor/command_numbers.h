@@ -145,10 +145,10 @@ enum number : int {
     goto_marker_10 = 120,
     // Files
     quit_file = 121,
+    // Not a command: one past the last, so that commands 0 to count - 1 have
+    // a routine in the command table.
+    count
 };
-
-// Commands 0 to count - 1 have a routine in the command table.
-constexpr int count = 122;
 
 // Set in `command` by word wrap and the block operations while they drive
 // line breaking; no key gives it and the table has no entry for it.

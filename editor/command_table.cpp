@@ -11,6 +11,7 @@
 #include "editor/commands/backspace.h"
 #include "editor/commands/character_deletion.h"
 #include "editor/commands/column_moves.h"
+#include "editor/commands/cursor_sync.h"
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
 #include "editor/commands/goto_line.h"
@@ -21,7 +22,6 @@
 #include "editor/commands/paren_balance.h"
 #include "editor/commands/scroll_moves.h"
 #include "editor/commands/tabs.h"
-#include "editor/commands/type_char.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/commands/undo_line.h"
 #include "editor/commands/window_moves.h"
@@ -34,6 +34,7 @@
 #include "editor/files/save_file.h"
 #include "editor/format/justify.h"
 #include "editor/format/paragraph_formatting.h"
+#include "editor/format/type_char.h"
 #include "editor/modes/number_settings.h"
 #include "editor/modes/toggles.h"
 #include "editor/screen/help_screen.h"
@@ -47,8 +48,6 @@
 
 namespace jex {
 
-void command_not_built(window_info*) {}
-
 namespace {
 
 struct command_entry {
@@ -56,8 +55,7 @@ struct command_entry {
     command_routine routine;
 };
 
-// The routine of every command built so far; the other numbers run
-// command_not_built.
+// The routine of every command number, each number once.
 constexpr command_entry command_entries[] = {
     // Typing, help and line ends
     {cmd::type_char, type_char},
@@ -198,9 +196,20 @@ constexpr command_entry command_entries[] = {
     {cmd::quit_file, quit_file},
 };
 
+constexpr bool each_command_once() {
+    std::array<int, cmd::count> entries{};
+    for (const command_entry& e : command_entries) {
+        if (e.number < 0 || e.number >= cmd::count) return false;
+        ++entries[e.number];
+    }
+    for (int n : entries)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(each_command_once(), "a command number has no routine, or two");
+
 constexpr std::array<command_routine, cmd::count> build_command_table() {
     std::array<command_routine, cmd::count> table{};
-    table.fill(command_not_built);
     for (const command_entry& e : command_entries) table[e.number] = e.routine;
     return table;
 }
@@ -208,5 +217,6 @@ constexpr std::array<command_routine, cmd::count> build_command_table() {
 }  // namespace
 
 constinit const std::array<command_routine, cmd::count> command_table = build_command_table();
+constinit const command_routine* const replayed_routines = command_table.data();
 
 }  // namespace jex

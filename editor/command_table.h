@@ -9,7 +9,4 @@ namespace jex {
 
 extern const std::array<command_routine, cmd::count> command_table;
 
-// The routine of a command that is not there yet: does nothing.
-void command_not_built(window_info* w);
-
 }  // namespace jex

@@ -10,8 +10,8 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/window_order.h"
 #include "editor/windows/mouse_actions.h"
-#include "editor/windows/window_order.h"
 #include "editor/windows/window_tiling.h"
 #include "platform/pc/input_news.h"
 
@@ -19,11 +19,9 @@ namespace jex {
 
 namespace {
 
-constexpr int indicator_col = 67;
-
 void redraw_other_window(const window_info* v) {
     if (!v->visible) return;
-    int r = v->file->redraw;
+    redraw_request r = v->file->redraw;
     if (r == redraw_others || r == redraw_all) {
         redraw_window(v);
         show_line_count(v);
@@ -41,14 +39,8 @@ void take_line_ending(const file_info* f) {
 
 }  // namespace
 
-void show_search_indicator(int index, std::uint8_t attr) {
-    static const char* const texts[] = {"          ", "wrapped...", "searching "};
-    if (index < 0 || index > 2) index = 0;
-    put_text(texts[index], state.status_row, indicator_col, attr);
-}
-
 void run_editor() {
-    while (state.quit_requested != 1 && state.current_window) {
+    while (!state.quit_requested && state.current_window) {
         follow_terminal_size();
         window_info* w = state.current_window;
         take_line_ending(w->file);
@@ -63,8 +55,8 @@ void run_editor() {
         state.key = read_key_or_resize();
         if (state.key == key_resize) continue;
         state.command = key_to_command(state.key);
-        if (state.indicator_shown == 1) {
-            state.indicator_shown = 0;
+        if (state.indicator_shown) {
+            state.indicator_shown = false;
             show_search_indicator(indicator_blank, state.status_colour);
         }
         if (state.key == key_paste)

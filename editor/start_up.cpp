@@ -1,7 +1,6 @@
 #include "editor/start_up.h"
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/next_file.h"
 #include "editor/keys/read_key.h"
@@ -10,6 +9,7 @@
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/text_pool.h"
 #include "editor/windows/window_records.h"
 #include "editor/windows/window_tiling.h"
@@ -20,16 +20,16 @@ void init_editor() {
     init_screen();
     // Every wait for a key follows a resize at once.
     set_resize_follower(follow_resize_at);
-    allocate_pool();
+    if (allocate_pool() != 0) show_error(error_fatal, state.message_row, "out of memory???");
     state.find_pattern.clear();
     state.pattern_undefined = -1;
     state.search_case = ignore_case;
     start_pool_text();
-    state.block_marked = 0;
+    state.block_marked = false;
     forget_records();
     state.undelete_count = -1;
     state.page_overlap = 1;
-    state.indicator_shown = 0;
+    state.indicator_shown = false;
     clear_screen();
 }
 

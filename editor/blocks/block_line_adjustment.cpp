@@ -7,7 +7,7 @@ namespace jex {
 
 void adjust_block_lines(const window_info* w, long n) {
     file_info* f = w->file;
-    if (state.block_marked != 1 || n == 0 || state.block_file != f) return;
+    if (!state.block_marked || n == 0 || state.block_file != f) return;
     const long line = w->line_number;
     const long count = f->line_count;
     if (f->block_begin_line > line) {

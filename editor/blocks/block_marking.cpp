@@ -8,8 +8,6 @@
 
 namespace jex {
 
-namespace {}  // namespace
-
 void mark_block(window_info* w) {
     if (state.command < cmd::mark_box_block || state.command > cmd::mark_stream_block) return;
     const auto kind = static_cast<block_kind>(state.command - cmd::mark_box_block + box_block);
@@ -18,8 +16,8 @@ void mark_block(window_info* w) {
     const int col = w->text_col;
     if (line > f->line_count) return;  // the end-of-file line cannot be marked
 
-    if (state.block_marked != 1) {
-        state.block_marked = 1;
+    if (!state.block_marked) {
+        state.block_marked = true;
         state.block_file = f;
     }
     if (state.block_file != f) {
@@ -62,9 +60,9 @@ void mark_block(window_info* w) {
 }
 
 void unmark_block(window_info*) {
-    if (state.block_marked != 1) return;
+    if (!state.block_marked) return;
     file_info* f = state.block_file;
-    state.block_marked = 0;
+    state.block_marked = false;
     state.block_file = nullptr;
     if (!f) return;
     f->block_begin_pos = f->block_end_pos = nullptr;

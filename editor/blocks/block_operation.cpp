@@ -191,7 +191,7 @@ void finish(block_job& j, bool before_block) {
     }
     if (c == cmd::copy_block || c == cmd::move_block || c == cmd::delete_block) unmark_block();
     show_free_memory();
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
 }
 
 }  // namespace
@@ -201,11 +201,11 @@ void block_operation(window_info* w) {
     j.command = state.command;
     if (j.command < cmd::fill_block || j.command > cmd::delete_block) return;
     store_line_buffer(w->line, w, 1);
-    if (state.block_marked != 1) return;
+    if (!state.block_marked) return;
     j.block_file = state.block_file;
     j.source_window = first_window_on(j.block_file);
     resolve_block();
-    if (state.block_marked != 1 || !j.source_window) return;
+    if (!state.block_marked || !j.source_window) return;
 
     file_info* b = j.block_file;
     j.kind = b->block_kind;

@@ -47,7 +47,7 @@ void cut_buffer(pool_count count) {
 void build_line(const print_range& r, pool_pos p, long n, int row) {
     const file_info* b = state.block_file;
     char* buf = state.line_buffer;
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     if (r.kind == box_block) {
         pool_count length = line_length(p);
         int k = 0;
@@ -87,7 +87,7 @@ bool ask_file_or_block(const window_info* w, print_range& r) {
         }
         if (key == 'b' || key == 'B') {
             resolve_block();
-            if (state.block_marked != 1 || !state.block_file) return false;
+            if (!state.block_marked || !state.block_file) return false;
             const file_info* b = state.block_file;
             r = {b->block_begin_pos, b->block_end_pos, b->block_kind, b->block_end_line - b->block_begin_line + 1};
             if (r.kind == line_block)
@@ -145,7 +145,7 @@ void print_file_or_block(window_info* w) {
         }
         if (stop_requested()) break;
     }
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     // A spooler that took every line and then failed did not print them.
     if (printer.close() != 0 && !cut_off) show_error(error_warning, row, "error in printing text");
     restore_row(row, saved);

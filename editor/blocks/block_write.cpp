@@ -36,7 +36,7 @@ bool read_only(const std::string& name) {
 void write_block(window_info* w) {
     store_line_buffer(w->line, w, 1);
     resolve_block();
-    if (state.block_marked != 1 || !state.block_file) return;
+    if (!state.block_marked || !state.block_file) return;
     const file_info* b = state.block_file;
     pool_pos begin = b->block_begin_pos;
     pool_pos end = b->block_end_pos;

@@ -172,7 +172,7 @@ void box_block_operation(block_job& j) {
         ++src.line_number;
         ++dst.line_number;
     }
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
 }
 
 }  // namespace jex

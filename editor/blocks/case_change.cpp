@@ -6,8 +6,8 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "platform/util/word_scan.h"
 
@@ -68,7 +68,7 @@ void transform_bytes(int command, char* p, std::size_t count) {
 void change_block_case(window_info* w) {
     store_back(w, 1);
     resolve_block();
-    if (state.block_marked != 1) return;
+    if (!state.block_marked) return;
     file_info* b = state.block_file;
     show_before_block_work(b);
     const int command = state.command;
@@ -93,7 +93,7 @@ void change_block_case(window_info* w) {
     }
     b->redraw = redraw_all;
     b->modified = 1;
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
 }
 
 }  // namespace jex

@@ -101,7 +101,7 @@ void range_block_operation(block_job& j) {
 }
 
 int insert_text_at_cursor(window_info* w, const char* text, pool_count length, const text_insertion& how) {
-    if (state.line_buffer_active == 1) store_line_buffer(w->line, w, 1);
+    if (state.line_buffer_active) store_line_buffer(w->line, w, 1);
     if (!text || length <= 0) return 0;
     if (std::memchr(text, eof_mark, static_cast<std::size_t>(length))) return -1;
     file_info* f = w->file;
@@ -152,7 +152,7 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length, c
     f->modified = 1;
     f->redraw = redraw_all;
     show_free_memory();
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     return 0;
 }
 

@@ -5,10 +5,10 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
 
@@ -51,7 +51,7 @@ window_info* source_window() {
 void expand_block_tabs(window_info* w) {
     store_back(w, 1);
     resolve_block();
-    if (state.block_marked != 1) return;
+    if (!state.block_marked) return;
     file_info* b = state.block_file;
     if (b->block_kind != line_block) {
         show_error(error_warning, w->bottom_row, "can only expand tabs in line blocks");
@@ -75,7 +75,7 @@ void expand_block_tabs(window_info* w) {
             too_long = true;  // more than the line buffer holds: left as it is
             continue;
         }
-        state.line_buffer_active = 0;
+        state.line_buffer_active = false;
         load_line_buffer(v.line, w->bottom_row);
         // The growth must fit the free pool as well: nothing is cut.
         pool_count room = pool_free_bytes() + buffer_length();
@@ -87,7 +87,7 @@ void expand_block_tabs(window_info* w) {
             any = true;
         }
     }
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     if (any) {
         resolve_block();
         b->redraw = redraw_all;

@@ -2,12 +2,12 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/join_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 
@@ -19,7 +19,7 @@ namespace {
 // the line (or on a blank line) back to the indentation of the nearest line
 // above that has text and is indented less than the cursor column.
 int back_step(const window_info* w) {
-    if (modes.indent_mode != 1) return 1;
+    if (!modes.indent_mode) return 1;
     const char* text = state.line_buffer;
     const int col = w->text_col;
     if (leading_blanks(text) != col && is_blank_line(text) != 1) return 1;
@@ -55,7 +55,7 @@ void join_with_line_above(window_info* w) {
         f->modified = 1;  // as on every backspace, also when nothing changed
         return;
     }
-    const long cursor_length = state.line_buffer_active == 1 ? buffer_length() : line_length(w->line);
+    const long cursor_length = state.line_buffer_active ? buffer_length() : line_length(w->line);
     const long above_length = line_length(above);
     if (cursor_length + 2 + above_length >= state.max_line_length) {
         show_error(error_warning, w->bottom_row, "cannot combine lines");

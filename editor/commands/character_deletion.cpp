@@ -3,11 +3,11 @@
 #include "editor/command_numbers.h"
 #include "editor/commands/backspace.h"
 #include "editor/commands/join_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/word_chars.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 
 namespace jex {
 

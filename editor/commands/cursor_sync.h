@@ -10,4 +10,9 @@ namespace jex {
 // then all drawn again. Does nothing while a replay is under way.
 void sync_cursor(window_info* w);
 
+// The routine of every command number that the replay runs: the command
+// table's, which lies above the commands and is handed down to them here
+// (command_table.cpp defines it).
+extern const command_routine* const replayed_routines;
+
 }  // namespace jex

@@ -2,7 +2,6 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/dup_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/commands/undo_line.h"
@@ -10,6 +9,7 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 
@@ -18,12 +18,12 @@ namespace jex {
 void delete_line(window_info* w) {
     file_info* f = w->file;
     if (f->line_count <= 0 || on_eof_line(w)) return;
-    const bool buffered = state.line_buffer_active == 1;
+    const bool buffered = state.line_buffer_active;
     push_undelete(buffered ? state.line_buffer : w->line);
 
     // The whole line leaves the pool, also the part of a line of 255
     // characters or more that never was in the buffer.
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     const pool_count length = line_length(w->line);
     const bool has_lf = w->line[length] == line_end;
     long n = 0;

@@ -2,7 +2,6 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/delete_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/commands/undo_line.h"
@@ -10,6 +9,7 @@
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 

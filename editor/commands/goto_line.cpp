@@ -4,7 +4,7 @@
 
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
-#include "editor/modes/decimal_answer.h"
+#include "editor/screen/decimal_answer.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"

@@ -2,11 +2,11 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/backspace.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 
@@ -29,7 +29,7 @@ bool join_next_line(window_info* w) {
 
     // A buffered line of 255 characters has no LF of its own in the buffer
     // (the rest of it is still in the pool): it is too long to join anyway.
-    const int len = state.line_buffer_active == 1 ? buffer_length() : static_cast<int>(line_length(w->line));
+    const int len = state.line_buffer_active ? buffer_length() : static_cast<int>(line_length(w->line));
     const int pad = w->text_col > len ? w->text_col - len : 0;
     if (len + pad + 1 + line_length(next) >= state.max_line_length) {
         show_error(error_warning, w->bottom_row, "cannot combine lines");

@@ -2,12 +2,12 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
@@ -32,7 +32,7 @@ int indent_from_above(pool_pos first_part) {
 void break_line(window_info* w, int kind) {
     file_info* f = w->file;
     const bool at_cursor = kind != cmd::add_line;
-    const bool margins = kind == cmd::wrap || modes.word_wrap == 1;
+    const bool margins = kind == cmd::wrap || modes.word_wrap;
     const bool had_no_lines = f->line_count == 0;
     const long first_part_number = w->line_number;
 
@@ -43,7 +43,7 @@ void break_line(window_info* w, int kind) {
         return;
     }
     const int shown = w->visible;
-    w->visible = 0;  // the steps in between are not drawn
+    w->visible = false;  // the steps in between are not drawn
 
     if (!at_cursor && line_length(w->line) > state.max_line_length) {
         // The buffer holds only the start of this line: the empty line goes
@@ -58,7 +58,7 @@ void break_line(window_info* w, int kind) {
         buffer_insert(at, 1, line_end);
         // The buffer now holds both parts; the first loses its trailing blanks
         // here, also when it came from a line too long for the store to trim.
-        if (modes.trim_trailing == 1) trim_line_buffer();
+        if (modes.trim_trailing) trim_line_buffer();
         store_back(w, 1);
     }
     ++f->line_count;
@@ -71,7 +71,7 @@ void break_line(window_info* w, int kind) {
         draw_line(w);  // the first part is about to lose the cursor
 
     if (kind != cmd::add_line) {
-        const int before = f->redraw;
+        const redraw_request before = f->redraw;
         const int old_col = w->text_col;
         w->line = next_line(w->line);
         if (w->cursor_row != w->bottom_row) ++w->cursor_row;
@@ -81,7 +81,7 @@ void break_line(window_info* w, int kind) {
         int indent = -1;
         if (margins)
             indent = line_length(first_part) == 0 ? modes.paragraph_margin : modes.left_margin;
-        else if (modes.indent_mode == 1)
+        else if (modes.indent_mode)
             indent = indent_from_above(first_part);
 
         if (indent >= 0) {

@@ -1,10 +1,10 @@
 #include "editor/commands/pool_line_edits.h"
 
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
@@ -44,7 +44,7 @@ bool complete_partial_line(window_info* w) {
         return false;
     }
     *end = line_end;
-    if (state.line_buffer_active == 1 && !buffer_has_line_end()) {
+    if (state.line_buffer_active && !buffer_has_line_end()) {
         int len = buffer_length();
         state.line_buffer[len] = line_end;
         state.line_buffer[len + 1] = eof_mark;

@@ -28,7 +28,7 @@ void scroll_down(window_info* w) {
     if (w->line_number > 1) {
         if (file_start_at_top(w)) {
             // The text cannot move down: the cursor goes up a line instead.
-            bool draw = modes.cursor_sync == 0;
+            bool draw = !modes.cursor_sync;
             if (draw) draw_line(w);
             w->line = prev_line(w->line);
             --w->line_number;

@@ -1,11 +1,10 @@
 #include "editor/commands/tabs.h"
 
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
-#include "editor/commands/type_char.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer_edits.h"
 
 namespace jex {
 
@@ -30,7 +29,7 @@ void tab(window_info* w) {
     const int d = size - w->text_col % size;
     const int max = state.max_line_length;
 
-    if (modes.insert_mode == 1 && w->text_col + d < max) {
+    if (modes.insert_mode && w->text_col + d < max) {
         load_cursor_line(w);
         const int len = buffer_length();
         const bool partial = on_partial_line(w);
@@ -64,7 +63,7 @@ void back_tab(window_info* w) {
 
     load_cursor_line(w);
     const int len = buffer_length();
-    if (modes.insert_mode == 1 && w->text_col - c < len) {
+    if (modes.insert_mode && w->text_col - c < len) {
         const bool partial = on_partial_line(w);
         if (partial && !complete_partial_line(w)) return;
         // Beyond the end the line is first padded up to the cursor, so what

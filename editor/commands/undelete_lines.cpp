@@ -5,11 +5,11 @@
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/commands/delete_line.h"
 #include "editor/commands/dup_line.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/undo_line.h"
 #include "editor/editor_state.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
@@ -38,7 +38,7 @@ void undelete_lines(window_info* w) {
     reanchor_windows(w, 1);
     // ... which becomes the restored line.
     std::memcpy(state.line_buffer, slot, static_cast<std::size_t>(slot_bytes) + 1);
-    state.line_buffer_active = 1;
+    state.line_buffer_active = true;
     state.buffered_line = w->line;
     store_back(w, 1);
 

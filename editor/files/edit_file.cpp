@@ -1,7 +1,6 @@
 #include "editor/files/edit_file.h"
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/io/file_attributes.h"
 #include "editor/io/safe_replace.h"
 #include "editor/io/text_reading.h"
@@ -9,6 +8,7 @@
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/record_allocation.h"
 #include "editor/text/record_links.h"

@@ -31,7 +31,7 @@ void set_marker(window_info* w) {
     m.text_col = w->text_col;
     m.screen_col = w->screen_col;
     m.first_col = w->first_col;
-    m.is_set = 1;
+    m.is_set = true;
 }
 
 void goto_marker(window_info* w) {
@@ -39,7 +39,7 @@ void goto_marker(window_info* w) {
     if (k < 0) return;
     file_info* f = w->file;
     marker& m = f->markers[k];
-    if (m.is_set != 1) {
+    if (!m.is_set) {
         std::string message = "Marker   not set in this file";
         message[7] = static_cast<char>(k == 9 ? '0' : '1' + k);
         show_error(error_warning, w->bottom_row, message);

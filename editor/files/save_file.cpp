@@ -7,12 +7,12 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/io/disk_stamp.h"
 #include "editor/io/file_attributes.h"
 #include "editor/io/text_writing.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/line_buffer.h"
 #include "editor/windows/window_closing.h"
 #include "platform/dos/attributes.h"

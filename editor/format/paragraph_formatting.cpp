@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/format/line_columns.h"
 #include "editor/format/reflow.h"
 #include "editor/format/wrap_line.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 
 namespace jex {
@@ -71,7 +71,7 @@ bool format_one_line(window_info* v, int margin) {
     state.key = static_cast<unsigned char>(state.line_buffer[rm]);
     const long before = v->line_number;
     wrap_line(v);
-    if (state.line_buffer_active == 1) store_back(v, 1);  // no break point: the line stays long
+    if (state.line_buffer_active) store_back(v, 1);  // no break point: the line stays long
     if (v->line_number == before) step_down(v);
     return false;
 }
@@ -80,7 +80,7 @@ void format_lines(window_info* w, bool whole_paragraph) {
     store_back(w, 1);
     if (on_eof_line(w) || is_blank_line(w->line) == 1) return;
     const int saved_wrap = modes.word_wrap;
-    modes.word_wrap = 1;
+    modes.word_wrap = true;
 
     window_info v = *w;
     int margin = modes.paragraph_margin;

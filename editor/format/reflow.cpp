@@ -3,9 +3,9 @@
 #include "editor/command_numbers.h"
 #include "editor/commands/character_deletion.h"
 #include "editor/commands/line_breaking.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 
 namespace jex {

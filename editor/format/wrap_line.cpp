@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "editor/commands/line_breaking.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/format/line_columns.h"
 #include "editor/format/reflow.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 
 namespace jex {

@@ -28,7 +28,7 @@ namespace jex {
 namespace {
 
 bool holds_buffered_line(const file_info* f) {
-    return state.line_buffer_active == 1 && state.buffered_line >= f->text_start && state.buffered_line < f->file_end;
+    return state.line_buffer_active && state.buffered_line >= f->text_start && state.buffered_line < f->file_end;
 }
 
 bool same_file(const std::string& a, const std::string& b) {

@@ -140,7 +140,7 @@ int write_text(const char* name, const char* mode, pool_pos start, pool_pos end,
 
 int write_range_to(int fd, pool_pos start, pool_pos end) {
     if (end < start) return -1;
-    text_writer out(fd, modes.line_ending != 2);
+    text_writer out(fd, modes.line_ending != line_ending_lf);
     out.put(start, static_cast<std::size_t>(end - start));
     return out.finish() ? 0 : -1;
 }

@@ -128,9 +128,20 @@ constexpr key_binding key_bindings[] = {
 };
 // clang-format on
 
+constexpr bool each_key_bound_once() {
+    for (const key_binding& b : key_bindings) {
+        if (b.key < key_map_first || b.key > key_last) return false;
+        int bound = 0;
+        for (const key_binding& other : key_bindings) bound += other.key == b.key;
+        if (bound != 1) return false;
+    }
+    return true;
+}
+static_assert(each_key_bound_once(), "a key is bound twice, or lies outside the key map");
+
 constexpr std::array<std::uint8_t, key_map_size> build_key_map() {
     std::array<std::uint8_t, key_map_size> map{};
-    for (const key_binding& b : key_bindings) map[b.key - 0x100] = static_cast<std::uint8_t>(b.command);
+    for (const key_binding& b : key_bindings) map[b.key - key_map_first] = static_cast<std::uint8_t>(b.command);
     return map;
 }
 

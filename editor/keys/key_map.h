@@ -4,11 +4,15 @@
 #include <array>
 #include <cstdint>
 
+#include "editor/keys/key_codes.h"
+
 namespace jex {
 
-constexpr int key_map_size = 216;
+// The first key code that is not a typed character.
+constexpr int key_map_first = 0x100;
+constexpr int key_map_size = key_last - key_map_first + 1;
 
-// Entry code - 0x100 is the command of key code `code`.
+// Entry code - key_map_first is the command of key code `code`.
 extern const std::array<std::uint8_t, key_map_size> key_map;
 
 }  // namespace jex

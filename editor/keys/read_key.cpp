@@ -66,10 +66,10 @@ int translate_keystroke(std::uint16_t bios_key, std::uint8_t shift) {
     }
 
     if (code > 0x100 && (shift & plat::shift_either)) {
-        if (code >= 0x178 && code <= 0x181)
-            code += 0x36;  // Alt-1 ... Alt-0
-        else if (code >= 0x173 && code <= 0x176)
-            code += 0x37;  // Ctrl-Left ... Ctrl-PgDn
+        if (code >= key_alt_1 && code <= key_alt_0)
+            code += key_shift_alt_1 - key_alt_1;
+        else if (code >= key_ctrl_left && code <= key_ctrl_pgdn)
+            code += key_shift_ctrl_left - key_ctrl_left;
     }
     return code;
 }
@@ -98,8 +98,8 @@ int follow_resize(int row) {
 unsigned resizes_followed() { return follow_count; }
 
 int key_to_command(int code) {
-    if (code < 0x100 || code > key_last) return 0;
-    return key_map[code - 0x100];
+    if (code < key_map_first || code > key_last) return 0;
+    return key_map[code - key_map_first];
 }
 
 }  // namespace jex

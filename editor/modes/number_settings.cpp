@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "editor/editor_state.h"
-#include "editor/modes/decimal_answer.h"
+#include "editor/screen/decimal_answer.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"

@@ -6,7 +6,7 @@
 #include "editor/editor_state.h"
 #include "editor/keys/key_codes.h"
 #include "editor/keys/read_key.h"
-#include "editor/main_loop.h"
+#include "editor/screen/status_line.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
@@ -73,9 +73,9 @@ void show_error(int kind, int row, std::string_view text) {
         show_prompt(message, row);
     }
     restore_row(row, under);
-    if (state.indicator_shown == 1) {
-        state.indicator_shown = 0;
-        show_search_indicator(0, state.status_colour);
+    if (state.indicator_shown) {
+        state.indicator_shown = false;
+        show_search_indicator(indicator_blank, state.status_colour);
     }
 }
 

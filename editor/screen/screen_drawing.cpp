@@ -8,7 +8,7 @@
 #include "editor/screen/window_header.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "editor/windows/window_order.h"
+#include "editor/text/window_order.h"
 
 namespace jex {
 
@@ -71,7 +71,7 @@ void draw_line_in(const window_info* w, std::uint8_t text_attr) {
     if (row < 0 || row >= plat::screen_row_count()) return;
     int col = 0;
     for (; col < width && col < chars; ++col) s.cells[row][col] = {static_cast<std::uint8_t>(p[col]), attr_at(col)};
-    if (col < width && ends_in_lf && symbol_allowed && col == chars && modes.show_eol == 1) {
+    if (col < width && ends_in_lf && symbol_allowed && col == chars && modes.show_eol) {
         s.cells[row][col] = {eol_symbol, attr_at(col)};
         ++col;
     }

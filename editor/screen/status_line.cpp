@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/text/text_pool.h"
 
 namespace jex {
 
 namespace {
+
+constexpr int indicator_col = 67;
 
 void status_text(const char* text, int col) { put_text(text, state.status_row, col, state.status_colour); }
 
@@ -84,7 +85,7 @@ void show_word_wrap() { status_text(modes.word_wrap ? "WW" : "  ", 56); }
 void show_line_ending() { status_text(modes.line_ending == line_ending_crlf ? "CRLF" : "LF  ", 60); }
 void show_trim() { status_char(modes.trim_trailing ? 'T' : ' ', 66); }
 void show_eof_mark() { status_char(modes.omit_eof_mark == 0 ? 'Z' : ' ', 77); }
-void show_cursor_sync() { status_char(modes.cursor_sync == 1 ? 'X' : ' ', 78); }
+void show_cursor_sync() { status_char(modes.cursor_sync ? 'X' : ' ', 78); }
 void show_insert_mode() { status_char(modes.insert_mode ? 'i' : 'o', 79); }
 
 void draw_status_line() {
@@ -102,10 +103,16 @@ void draw_status_line() {
     show_word_wrap();
     show_line_ending();
     show_trim();
-    show_search_indicator(state.indicator_shown == 1 ? 1 : 0, state.status_colour);
+    show_search_indicator(state.indicator_shown ? indicator_wrapped : indicator_blank, state.status_colour);
     show_eof_mark();
     show_cursor_sync();
     show_insert_mode();
+}
+
+void show_search_indicator(int index, std::uint8_t attr) {
+    static const char* const texts[] = {"          ", "wrapped...", "searching "};
+    if (index < 0 || index > 2) index = 0;
+    put_text(texts[index], state.status_row, indicator_col, attr);
 }
 
 }  // namespace jex

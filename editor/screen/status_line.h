@@ -1,6 +1,8 @@
-// The status line on status_row: file and window counts, free pool space and
-// the modes. Each field has its own routine for the command that changes it.
+// The status line on status_row: file and window counts, free pool space,
+// the modes and the search indicator. Each field has its own routine for the
+// command that changes it.
 #pragma once
+#include <cstdint>
 
 namespace jex {
 
@@ -21,6 +23,12 @@ void show_trim();              // column 66
 void show_eof_mark();          // column 77
 void show_cursor_sync();       // column 78
 void show_insert_mode();       // column 79
+
+// Search indicator texts on the status line.
+enum search_indicator : int { indicator_blank = 0, indicator_wrapped = 1, indicator_searching = 2 };
+
+// One of the three ten-character indicator texts at column 67 of status_row.
+void show_search_indicator(int index, std::uint8_t attr);
 
 // The free-space figure in at most seven characters, so that one blank of
 // its eight cells stays before "Indent": bytes, else K, else M, else G units.

@@ -4,10 +4,10 @@
 
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/screen/status_line.h"
 #include "editor/search/search_passes.h"
 #include "editor/search/skip_tables.h"
 #include "editor/text/line_buffer.h"

@@ -6,7 +6,6 @@
 #include "editor/command_numbers.h"
 #include "editor/commands/goto_position.h"
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/messages.h"
@@ -92,7 +91,7 @@ void handle_match(replace_job& job, pool_pos pos) {
     if (state.indicator_shown) {
         bool go_on = ask_replace_continue(job.w);
         follow_window_rows(job);
-        state.indicator_shown = 0;
+        state.indicator_shown = false;
         show_search_indicator(indicator_blank, state.status_colour);
         if (!go_on) {
             job.done = 1;

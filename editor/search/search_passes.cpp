@@ -27,7 +27,7 @@ pool_pos search_forward(const window_info* w) {
     const pool_count margin = c + 1 > len ? 0 : c + n <= len ? n - 3 : len - c - 1;
 
     if (pool_pos found = scan_forward(start, (f->file_end - 1) - start)) return found;
-    state.indicator_shown = 1;
+    state.indicator_shown = true;
     return scan_forward(f->text_start, (start - f->text_start) + margin);
 }
 
@@ -38,7 +38,7 @@ pool_pos search_backward(const window_info* w) {
     const pool_pos start = backward_pass_start(w->line, len, w->text_col);
 
     if (pool_pos found = scan_backward(start, start - f->text_start)) return found;
-    state.indicator_shown = 1;
+    state.indicator_shown = true;
     const pool_pos last = f->file_end - 1;
     const pool_count d = c < len ? c + 1 : len;
     return scan_backward(last, last - (w->line + d));

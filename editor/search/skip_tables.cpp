@@ -26,7 +26,7 @@ constexpr fold_table folded;
 void build_skip_tables() {
     const auto* p = reinterpret_cast<const unsigned char*>(state.find_pattern.data());
     const int n = static_cast<int>(state.find_pattern.size());
-    const bool fold = state.search_case == 1;
+    const bool fold = state.search_case == ignore_case;
     state.pattern_length = n;
     std::memset(state.forward_skip, n, sizeof state.forward_skip);
     for (int i = 0; i < n; ++i) {
@@ -46,7 +46,7 @@ bool pattern_matches_at(const unsigned char* text) {
     const auto* p = reinterpret_cast<const unsigned char*>(state.find_pattern.data());
     const int n = state.pattern_length;
     if (n > static_cast<int>(state.find_pattern.size())) return false;
-    if (state.search_case != 1) return std::memcmp(text, p, static_cast<std::size_t>(n)) == 0;
+    if (state.search_case != ignore_case) return std::memcmp(text, p, static_cast<std::size_t>(n)) == 0;
     for (int i = 0; i < n; ++i)
         if (folded.to[text[i]] != folded.to[p[i]]) return false;
     return true;

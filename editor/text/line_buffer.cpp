@@ -4,16 +4,12 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
-#include "editor/screen/messages.h"
-#include "editor/screen/screen_drawing.h"
-#include "editor/screen/status_line.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
+#include "editor/text/text_reports.h"
 
 namespace jex {
-
-namespace {}  // namespace
 
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);
@@ -22,7 +18,7 @@ pool_count line_bytes_upto(const char* line, pool_count limit) {
 }
 
 const char* cursor_line_text(const window_info* w) {
-    if (state.line_buffer_active == 1 && state.buffered_line == w->line) return state.line_buffer;
+    if (state.line_buffer_active && state.buffered_line == w->line) return state.line_buffer;
     return w->line;
 }
 
@@ -44,8 +40,8 @@ void trim_line_buffer() {
 }
 
 void load_line_buffer(pool_pos line, int row) {
-    if (state.line_buffer_active == 1) return;
-    state.line_buffer_active = 1;
+    if (state.line_buffer_active) return;
+    state.line_buffer_active = true;
     state.buffered_line = line;
     const pool_count max = state.max_line_length;
     pool_count n = line_bytes_upto(line, max);
@@ -53,11 +49,11 @@ void load_line_buffer(pool_pos line, int row) {
     if (overflow) n = max;
     std::memcpy(state.line_buffer, line, static_cast<std::size_t>(n));
     state.line_buffer[n] = eof_mark;
-    if (overflow) show_error(error_warning, row, "line buffer overflow - rest of line ignored");
+    if (overflow) text_reports.warning(row, "line buffer overflow - rest of line ignored");
 }
 
 void store_line_buffer(pool_pos line, window_info* w, int trim) {
-    if (state.line_buffer_active != 1) return;
+    if (!state.line_buffer_active) return;
     if (state.command == cmd::delete_line) trim = 0;
     file_info* f = w->file;
     const int row = w->bottom_row;
@@ -69,11 +65,11 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
         trim = 0;
     }
 
-    if (trim == 1 && modes.trim_trailing == 1) {
+    if (trim == 1 && modes.trim_trailing) {
         trim_line_buffer();
         if (state.command != cmd::wrap) {
             f->redraw = redraw_all;
-            update_edited_line(w);
+            text_reports.line_changed(w);
         }
     }
 
@@ -81,7 +77,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     pool_count delta = fresh - old;
     pool_count room = pool_free_bytes();
     if (delta > room) {
-        show_error(error_warning, row, "buffer full, part line truncated");
+        text_reports.warning(row, "buffer full, part line truncated");
         bool had_lf = fresh > 0 && state.line_buffer[fresh - 1] == line_end;
         fresh = room + old;
         delta = fresh - old;
@@ -94,11 +90,11 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     state.text_end += delta;
     std::memcpy(line, state.line_buffer, static_cast<std::size_t>(fresh));
 
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
     f->modified = 1;
     fix_file_positions(f, delta);
     fix_window_positions(w, delta);
-    show_free_memory();
+    text_reports.free_space_changed();
 }
 
 void push_undelete(const char* line) {

@@ -43,7 +43,19 @@ struct disk_stamp {
 
 // Block kinds of file_info::block_kind and range kinds of write_text.
 enum block_kind : int { no_block = 0, box_block = 1, line_block = 2, stream_block = 3 };
-using block_kinds = block_kind;
+
+// Values of file_info::redraw: bit 1 the current window, bit 2 the others.
+enum redraw_request : int {
+    redraw_none = 0,
+    redraw_current = 1,
+    redraw_others = 2,
+    redraw_all = 3,
+};
+
+constexpr redraw_request operator|(redraw_request a, redraw_request b) {
+    return static_cast<redraw_request>(static_cast<int>(a) | static_cast<int>(b));
+}
+constexpr redraw_request& operator|=(redraw_request& a, redraw_request b) { return a = a | b; }
 
 struct file_info {
     pool_pos text_start = nullptr;  // first byte of the first line
@@ -51,7 +63,7 @@ struct file_info {
     marker markers[10];
     long line_count = 0;  // LF-terminated lines; the end-of-file line not counted
     int modified = 0;
-    int redraw = 0;    // 0 none, 1 current window, 2 other windows, 3 all
+    redraw_request redraw = redraw_none;
     std::string name;  // as typed or expanded, at full length
     jex::block_kind block_kind = no_block;
     pool_pos block_begin_pos = nullptr;
@@ -93,13 +105,5 @@ struct window_info {
 
 // A command routine: takes the current window, returns nothing.
 using command_routine = void (*)(window_info*);
-
-// Values of file_info::redraw.
-enum redraw_request : int {
-    redraw_none = 0,
-    redraw_current = 1,
-    redraw_others = 2,
-    redraw_all = 3,
-};
 
 }  // namespace jex

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "editor/editor_state.h"
-#include "editor/screen/messages.h"
+#include "editor/text/text_reports.h"
 
 namespace jex {
 
@@ -59,12 +59,12 @@ int allocate_pool_bytes(std::size_t bytes) {
     return 0;
 }
 
-void allocate_pool() {
+int allocate_pool() {
     // Like asking DOS for everything and taking the largest block offered:
     // ask for the configured size, then for less until the system agrees.
     for (std::size_t bytes = requested_pool_bytes(); bytes >= smallest_pool; bytes /= 2)
-        if (allocate_pool_bytes(bytes) == 0) return;
-    show_error(error_fatal, state.message_row, "out of memory???");
+        if (allocate_pool_bytes(bytes) == 0) return 0;
+    return -1;
 }
 
 void start_pool_text() {
@@ -102,12 +102,12 @@ bool inside_pool(const char* pos, pool_count count) {
 
 void move_text(pool_pos destination, pool_pos source, pool_count count) {
     if (count < 0) {
-        show_error(error_warning, state.message_row, "negative move - contact Orvel");
+        text_reports.warning(state.message_row, "negative move - contact Orvel");
         return;
     }
     if (destination == source || count == 0) return;
     if (!inside_pool(source, count) || !inside_pool(destination, count)) {
-        show_error(error_warning, state.message_row, "move past end of pool - contact Orvel");
+        text_reports.warning(state.message_row, "move past end of pool - contact Orvel");
         return;
     }
     std::memmove(destination, source, static_cast<std::size_t>(count));

@@ -13,9 +13,10 @@ namespace jex {
 constexpr std::size_t default_pool_mb = 2048;
 
 // Takes the pool: JEX_POOL_MB megabytes (default default_pool_mb), or the
-// largest smaller size the system grants; sets pool_start and pool_end. With
-// no pool at all the program ends with the fatal error "out of memory???".
-void allocate_pool();
+// largest smaller size the system grants; sets pool_start and pool_end. 0, or
+// -1 when the system grants no pool at all (start-up then ends the program
+// with the fatal error "out of memory???").
+int allocate_pool();
 // Takes a pool of exactly `bytes` bytes; 0, or -1 when it cannot be had.
 int allocate_pool_bytes(std::size_t bytes);
 // Stores the leading 0x1A, moves pool_start past it and sets text_end and

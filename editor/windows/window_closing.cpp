@@ -15,7 +15,7 @@ namespace {
 
 void unlink_window(window_info* w) {
     unlink_record(w, state.window_list);
-    if (!state.window_list) state.quit_requested = 1;
+    if (!state.window_list) state.quit_requested = true;
 }
 
 window_info* last_window() {
@@ -47,7 +47,7 @@ replacement choose_replacement(int top, int bottom) {
 
 void take_rows(const replacement& r) {
     window_info* s = r.window;
-    s->visible = 1;
+    s->visible = true;
     s->cursor_row = s->cursor_row - s->top_row + r.top_row;
     if (s->cursor_row > r.bottom_row) s->cursor_row = r.top_row;
     s->top_row = r.top_row;
@@ -61,7 +61,7 @@ void take_rows(const replacement& r) {
 // the pool; `closed` is its last window (already unlinked).
 void discard_file(file_info* f, const window_info* closed) {
     if (state.block_file == f) {
-        state.block_marked = 0;
+        state.block_marked = false;
         state.block_file = nullptr;
     }
     for (file_info* g = state.file_list; g; g = g->next)
@@ -113,7 +113,7 @@ void close_window(window_info* w) {
     }
 
     replacement r;
-    if (state.quit_requested != 1) {
+    if (!state.quit_requested) {
         r = choose_replacement(top, bottom);
         take_rows(r);
     }
@@ -126,7 +126,7 @@ void close_window(window_info* w) {
     delete w;
     --state.window_count;
 
-    if (state.quit_requested == 1) {
+    if (state.quit_requested) {
         state.current_window = nullptr;
         return;
     }

@@ -1,8 +1,8 @@
 #include "editor/windows/window_records.h"
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/screen/messages.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/record_allocation.h"
 #include "editor/text/record_links.h"
 #include "editor/text/text_pool.h"
@@ -80,7 +80,7 @@ int open_window() {
             state.current_file = c->file;
         else {
             state.current_file = state.file_list;
-            state.quit_requested = 1;
+            state.quit_requested = true;
         }
         return -1;
     }
@@ -91,9 +91,9 @@ int open_window() {
     w->text_col = 0;
     w->screen_col = 0;
     w->line_number = 1;
-    w->visible = 1;
+    w->visible = true;
     w->letter = f->next_window_letter++;
-    if (c) c->visible = 0;
+    if (c) c->visible = false;
     state.current_window = w;
     return 0;
 }

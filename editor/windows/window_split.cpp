@@ -33,7 +33,7 @@ void split_window(window_info* w) {
     n->line = w->line;
     n->cursor_row = n->top_row + (w->cursor_row - w->top_row);
     if (n->cursor_row > n->bottom_row) n->cursor_row = n->bottom_row;
-    n->visible = 1;
+    n->visible = true;
     n->letter = w->file->next_window_letter++;
 
     state.current_window = n;

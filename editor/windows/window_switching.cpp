@@ -57,8 +57,8 @@ void next_hidden_window(window_info* w) {
     if (h->cursor_row > h->bottom_row) h->cursor_row = h->bottom_row;
     pull_up_cursor_row(h);
     set_page_lines(h);
-    h->visible = 1;
-    w->visible = 0;
+    h->visible = true;
+    w->visible = false;
     state.current_window = h;
     state.current_file = h->file;
     redraw_if_visible(h);

@@ -40,7 +40,7 @@ void hide_what_does_not_fit(std::vector<window_info*>& shown, int rows) {
                 farthest = i;
             }
         }
-        shown[farthest]->visible = 0;
+        shown[farthest]->visible = false;
         shown.erase(shown.begin() + static_cast<long>(farthest));
     }
 }

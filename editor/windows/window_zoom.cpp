@@ -11,7 +11,7 @@ void zoom_window(window_info* w) {
     if (w->top_row == 1 && w->bottom_row == state.message_row) return;
     store_line_buffer(w->line, w, 1);
     for (window_info* s = state.window_list; s; s = s->next) {
-        if (s != w) s->visible = 0;
+        if (s != w) s->visible = false;
         s->cursor_row = s->cursor_row - s->top_row + 1;
         s->top_row = 1;
         s->bottom_row = state.message_row;

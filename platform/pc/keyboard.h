@@ -17,8 +17,6 @@ std::uint8_t shift_state();
 bool enhanced_keyboard();
 // Puts a keystroke back at the front of the queue.
 void unread_keystroke(const keystroke& k);
-// Drops every keystroke waiting.
-void flush_keystrokes();
 
 // conio-style: getch gives the character, or 0 / 0xE0 and then the scan code.
 bool kbhit();

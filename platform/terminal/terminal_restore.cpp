@@ -71,7 +71,6 @@ void install_fatal_signal_handlers() {
 
 int pending_termination_signal() { return termination_signal; }
 void clear_pending_termination() { termination_signal = 0; }
-bool termination_deferred() { return deferred != 0; }
 void set_termination_deferred(bool on) { deferred = on ? 1 : 0; }
 
 }  // namespace plat

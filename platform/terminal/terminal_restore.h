@@ -12,7 +12,6 @@ void install_fatal_signal_handlers();
 // Set by SIGTERM/SIGHUP when a termination routine is installed.
 int pending_termination_signal();
 void clear_pending_termination();
-bool termination_deferred();
 void set_termination_deferred(bool on);
 
 }  // namespace plat

@@ -32,7 +32,6 @@ bool take_key(std::uint16_t& code) {
 }  // namespace
 
 void set_idle_hook(kit_routine hook) { in.idle = hook; }
-kit_routine idle_hook() { return in.idle; }
 
 kit_event wait_kit_event() {
     // Buttons already held when the wait starts are not news.

@@ -15,7 +15,6 @@ constexpr std::uint16_t key_esc = 0x011B;
 
 // The routine the kit calls over and over while it waits (null: none).
 void set_idle_hook(kit_routine hook);
-kit_routine idle_hook();
 
 struct kit_event {
     enum class type { key, left_press, right_press } kind = type::key;

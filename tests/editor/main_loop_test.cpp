@@ -67,14 +67,14 @@ TEST_F(main_loop_test, unmapped_keys_do_nothing_and_a_key_clears_the_search_indi
     window_info* w = add_window(f, 1, 10);
     redraw_screen(w);
     show_search_indicator(indicator_wrapped, state.status_colour);
-    state.indicator_shown = 1;
+    state.indicator_shown = true;
     std::string before = cells(1, 0, 80);
     keys_.keys("Alt-R Ctrl-Shift-6");
     run();
     EXPECT_EQ(state.key, key_ctrl_char_base + 0x1E);  // Ctrl-^
     EXPECT_EQ(state.command, 0);
     EXPECT_EQ(cells(1, 0, 80), before);
-    EXPECT_EQ(state.indicator_shown, 0);
+    EXPECT_FALSE(state.indicator_shown);
     EXPECT_EQ(cells(24, 67, 10), std::string(10, ' '));
 }
 
@@ -94,7 +94,7 @@ TEST_F(main_loop_test, ctrl_backslash_redraws_the_whole_screen) {
 TEST_F(main_loop_test, when_the_last_window_is_gone_the_screen_is_cleared) {
     write_row(5, "something");
     plat::set_cursor_position(7, 7);
-    state.quit_requested = 1;
+    state.quit_requested = true;
     run_editor();
     EXPECT_EQ(cells(5, 0, 9), std::string(9, ' '));
     EXPECT_EQ(plat::screen().cursor_row, 0);

@@ -33,7 +33,7 @@ const std::string listing =
     "                               | more about A\r\n"
     "B.TXT             999  02-02-93 second file\r\n";
 
-class FenkOnScreen : public ::testing::Test {
+class fenk_on_screen_test : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv(plat::drive_map_setting, ("C=" + dir_.path()).c_str(), 1);
@@ -68,7 +68,7 @@ protected:
     plat::headless_backend hb_;
 };
 
-TEST_F(FenkOnScreen, MainScreenCells) {
+TEST_F(fenk_on_screen_test, MainScreenCells) {
     fenk::state.drive_indicator = "C:";
     draw_main_screen();
     // The full-screen window: border 0x39, inside 0x32.
@@ -109,7 +109,7 @@ TEST_F(FenkOnScreen, MainScreenCells) {
     EXPECT_EQ(screen_text(21, 4, 62), std::string(24, ' ') + std::string(24, '\xC4') + std::string(14, ' '));
 }
 
-TEST_F(FenkOnScreen, CommandLineModeShowsTheResultWindowUntilAKey) {
+TEST_F(fenk_on_screen_test, CommandLineModeShowsTheResultWindowUntilAKey) {
     EXPECT_EQ(run({"LIST.TXT"}), -1000);
     // Result window rows 12-14, columns 15-65, inside attribute 2, text centred in 12.
     EXPECT_EQ(plat::get_cell(12, 15).ch, 218);
@@ -123,7 +123,7 @@ TEST_F(FenkOnScreen, CommandLineModeShowsTheResultWindowUntilAKey) {
     EXPECT_EQ(read_file(dir_.file("LIST.FNK")), "A.TXT        first file more about A\r\nB.TXT        second file");
 }
 
-TEST_F(FenkOnScreen, AnyKeyEndsCommandLineModeAndGivesBackTheScreen) {
+TEST_F(fenk_on_screen_test, AnyKeyEndsCommandLineModeAndGivesBackTheScreen) {
     plat::put_cell(10, 10, 'Q', 0x07);  // what was there before FENK
     hb_.keys("Space");
     EXPECT_EQ(run({"LIST.TXT"}), 0);
@@ -131,13 +131,13 @@ TEST_F(FenkOnScreen, AnyKeyEndsCommandLineModeAndGivesBackTheScreen) {
     EXPECT_EQ(screen_attr(0, 0), 0x07);
 }
 
-TEST_F(FenkOnScreen, AMissingListingShowsItsWindowAndEndsAfterAKey) {
+TEST_F(fenk_on_screen_test, AMissingListingShowsItsWindowAndEndsAfterAKey) {
     EXPECT_EQ(run({"NOPE.TXT"}), -1000);
     EXPECT_NE(screen_text(11, 26, 29).find("NOPE.TXT - File not found"), std::string::npos);
     EXPECT_EQ(screen_attr(11, 26), 0x4F);
 }
 
-TEST_F(FenkOnScreen, StartUpWithoutHelpTextSaysSoAndShowsNothing) {
+TEST_F(fenk_on_screen_test, StartUpWithoutHelpTextSaysSoAndShowsNothing) {
     std::remove("help.txt");
     testing::internal::CaptureStdout();
     int status = run({"LIST.TXT"});
@@ -147,7 +147,7 @@ TEST_F(FenkOnScreen, StartUpWithoutHelpTextSaysSoAndShowsNothing) {
     EXPECT_EQ(screen_attr(0, 0), 0x07);
 }
 
-TEST_F(FenkOnScreen, StartUpFromAScriptWithoutHelpTextSaysSoOnStandardError) {
+TEST_F(fenk_on_screen_test, StartUpFromAScriptWithoutHelpTextSaysSoOnStandardError) {
     std::remove("help.txt");
     fenk::state.drawing = false;
     testing::internal::CaptureStdout();
@@ -159,7 +159,7 @@ TEST_F(FenkOnScreen, StartUpFromAScriptWithoutHelpTextSaysSoOnStandardError) {
     EXPECT_EQ(err, "\n Help.txt-File not found\n");
 }
 
-TEST_F(FenkOnScreen, TheHelpTextsWorkFileNeverTouchesAUsersOfFl) {
+TEST_F(fenk_on_screen_test, TheHelpTextsWorkFileNeverTouchesAUsersOfFl) {
     // A user's own of.fl, hard-linked to notes.txt: neither is written nor
     // removed, and FENK makes no file of that name.
     write_file(dir_.file("notes.txt"), "my notes\n");

@@ -41,12 +41,12 @@ void replay(const std::string& name, target run) {
     }
 }
 
-TEST(FuzzCorpus, KeyDecoder) { replay("key_decoder", fuzz::key_decoder_input); }
-TEST(FuzzCorpus, Conversion) { replay("conversion", fuzz::listing_conversion); }
-TEST(FuzzCorpus, JexKeys) { replay("jex_keys", fuzz::jex_random_keys); }
+TEST(fuzz_corpus, KeyDecoder) { replay("key_decoder", fuzz::key_decoder_input); }
+TEST(fuzz_corpus, Conversion) { replay("conversion", fuzz::listing_conversion); }
+TEST(fuzz_corpus, JexKeys) { replay("jex_keys", fuzz::jex_random_keys); }
 
 // Random keys from a fixed seed, the pool checked after every key.
-TEST(RandomKeys, JexKeepsThePoolRulesAfterEveryKey) {
+TEST(random_keys, JexKeepsThePoolRulesAfterEveryKey) {
     std::mt19937 rng(1987);
     for (int run = 0; run < 40; ++run) {
         std::string keys(400, '\0');

@@ -22,7 +22,7 @@ namespace {
 
 // Drives C: and D: (and S:, the source drive) in a scratch directory; the
 // package in S:\dist, which is current.
-class Installer : public ::testing::Test {
+class installer_test : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path().string();
@@ -79,7 +79,7 @@ std::string copying_lines(const std::string& d) {
     return s;
 }
 
-TEST_F(Installer, InstallsEveryFileRemovesTheSourcesAndEndsInTheNewDirectory) {
+TEST_F(installer_test, InstallsEveryFileRemovesTheSourcesAndEndsInTheNewDirectory) {
     EXPECT_EQ(run("d"), 0);
     EXPECT_EQ(transcript, banner + "d\n" + "\n Building Directories...\n" + " d:\\fenk         built.\n" +
                               " d:\\fenk\\docs    built.\n" + "\n Copying Files...\n\n" + copying_lines("d") +
@@ -99,7 +99,7 @@ TEST_F(Installer, InstallsEveryFileRemovesTheSourcesAndEndsInTheNewDirectory) {
     EXPECT_EQ(transcript, " FENK is Allready Installed!\n");
 }
 
-TEST_F(Installer, LettersBelowCAndMissingDrivesAreAskedForAgain) {
+TEST_F(installer_test, LettersBelowCAndMissingDrivesAreAskedForAgain) {
     // a, b, a digit, A: below C:; z: no such drive; then D, kept upper case.
     EXPECT_EQ(run("ab1AzaD"), 0);
     const std::string low = "\n    You must install to drive C: or greater: ";
@@ -111,7 +111,7 @@ TEST_F(Installer, LettersBelowCAndMissingDrivesAreAskedForAgain) {
     EXPECT_TRUE(file_exists(dir_.file("d/fenk/docs/readme")));
 }
 
-TEST_F(Installer, ExistingDirectoriesAreNoObstacle) {
+TEST_F(installer_test, ExistingDirectoriesAreNoObstacle) {
     mkdir(dir_.file("c/fenk").c_str(), 0755);
     mkdir(dir_.file("c/fenk/docs").c_str(), 0755);
     write_file(dir_.file("c/fenk/jex"), "an older jex");
@@ -121,7 +121,7 @@ TEST_F(Installer, ExistingDirectoriesAreNoObstacle) {
     EXPECT_NE(transcript.find("Installation complete!"), std::string::npos);
 }
 
-TEST_F(Installer, FilesThatWereNotCopiedStayAndAreNamedAndTheStatusIsOne) {
+TEST_F(installer_test, FilesThatWereNotCopiedStayAndAreNamedAndTheStatusIsOne) {
     unlink(source("sample.cd").c_str());
     write_file(dir_.file("d/fenk"), "");  // a file where the directory should be
     EXPECT_EQ(run("d"), 1);
@@ -141,7 +141,7 @@ TEST_F(Installer, FilesThatWereNotCopiedStayAndAreNamedAndTheStatusIsOne) {
         }
 }
 
-TEST_F(Installer, ASourceThatIsItsOwnDestinationIsNeitherCopiedNorRemoved) {
+TEST_F(installer_test, ASourceThatIsItsOwnDestinationIsNeitherCopiedNorRemoved) {
     // Started in D:\fenk itself: the files for \fenk are their own copies.
     mkdir(dir_.file("d/fenk").c_str(), 0755);
     for (const auto& f : installer::package_files)
@@ -158,7 +158,7 @@ TEST_F(Installer, ASourceThatIsItsOwnDestinationIsNeitherCopiedNorRemoved) {
     EXPECT_NE(transcript.find("Not copied: fenk jex help.txt install fenk214.zip sample.cd\n"), std::string::npos);
 }
 
-TEST_F(Installer, InputThatEndsBeforeADriveLetterInstallsNothing) {
+TEST_F(installer_test, InputThatEndsBeforeADriveLetterInstallsNothing) {
     EXPECT_EQ(run("ab"), 1);
     EXPECT_NE(
         transcript.find("b\n    You must install to drive C: or greater: \n No drive letter was typed: nothing was "

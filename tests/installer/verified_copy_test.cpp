@@ -23,13 +23,13 @@ using testing_support::write_file;
 
 namespace {
 
-class VerifiedCopy : public ::testing::Test {
+class verified_copy_test : public ::testing::Test {
 protected:
     std::string f(const char* name) const { return dir_.file(name); }
     testing_support::temp_dir dir_;
 };
 
-TEST_F(VerifiedCopy, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
+TEST_F(verified_copy_test, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
     std::string big(300000, '\0');
     for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 1000);
     write_file(f("src"), big);
@@ -43,7 +43,7 @@ TEST_F(VerifiedCopy, CopiesAllBytesOverAnOldCopyAndLeavesNoTemporaryFile) {
     EXPECT_EQ(entries, 2);
 }
 
-TEST_F(VerifiedCopy, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
+TEST_F(verified_copy_test, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
     write_file(f("src"), "only copy");
     ASSERT_EQ(link(f("src").c_str(), f("hard").c_str()), 0);
     ASSERT_EQ(symlink(f("src").c_str(), f("soft").c_str()), 0);
@@ -55,7 +55,7 @@ TEST_F(VerifiedCopy, TheSameFileUnderAnotherNameIsNotCopiedOntoItself) {
     EXPECT_EQ(read_file(f("src")), "only copy");
 }
 
-TEST_F(VerifiedCopy, ContentsDifferBySizeOrByABytes) {
+TEST_F(verified_copy_test, ContentsDifferBySizeOrByABytes) {
     write_file(f("a"), "abcdef");
     write_file(f("b"), "abcdeg");
     write_file(f("c"), "abcde");
@@ -65,7 +65,7 @@ TEST_F(VerifiedCopy, ContentsDifferBySizeOrByABytes) {
     EXPECT_TRUE(installer::same_contents(f("a"), f("a")));
 }
 
-TEST_F(VerifiedCopy, CtrlCDuringACopyTakesTheUnfinishedCopyAlong) {
+TEST_F(verified_copy_test, CtrlCDuringACopyTakesTheUnfinishedCopyAlong) {
     ASSERT_EQ(mkdir(f("to").c_str(), 0755), 0);
     auto unfinished = [&] {
         for (const std::string& name : testing_support::names_in(f("to")))

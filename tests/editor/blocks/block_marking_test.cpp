@@ -58,12 +58,12 @@ TEST_P(block_marking, marks_end_where_the_commands_put_them) {
     window_info* w = add_window(f, 1, 20);
     for (const mark_step& s : c.steps) {
         place_cursor(w, s.line, static_cast<int>(s.line), s.col);
-        f->redraw = 0;
+        f->redraw = redraw_none;
         run_command(s.command, w);
         EXPECT_EQ(f->redraw, redraw_all) << "every window on the file shows the new block";
     }
     EXPECT_EQ(marks_of(f), c.want);
-    EXPECT_EQ(state.block_marked, 1);
+    EXPECT_TRUE(state.block_marked);
     EXPECT_EQ(state.block_file, f);
 }
 
@@ -100,7 +100,7 @@ TEST_F(block_commands, the_end_of_file_line_cannot_be_marked) {
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 3, 3, 0);
     run_command(cmd::mark_box_block, w);
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(f->block_kind, no_block);
 }
 
@@ -119,9 +119,9 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
     EXPECT_EQ(marks_of(first),
               (block_marks{.kind = line_block, .begin_line = 2, .begin_col = 1, .end_line = 2, .end_col = 1}));
 
-    first->redraw = 0;
+    first->redraw = redraw_none;
     run_command(cmd::unmark_block, b);
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(state.block_file, nullptr);
     EXPECT_EQ(marks_of(first),
               (block_marks{.kind = no_block, .begin_line = 0, .begin_col = 0, .end_line = 0, .end_col = 0}));
@@ -133,7 +133,7 @@ TEST_F(block_commands, a_block_in_another_file_refuses_the_mark_and_unmark_works
     // Unmarking with no block changes nothing.
     run_command(cmd::unmark_block, a);
     run_command(cmd::unmark_block, a);
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
 }
 
 TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
@@ -158,7 +158,7 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
         place_cursor(w, c.end, static_cast<int>(c.end), 1);
         run_command(c.command, w);
         resolve_block();
-        ASSERT_EQ(state.block_marked, 1);
+        ASSERT_TRUE(state.block_marked);
         EXPECT_EQ(f->block_begin_pos, line_start(f, c.begin));
         EXPECT_EQ(f->block_end_pos, c.want_end_pos) << c.command << " " << c.end;
         EXPECT_EQ(f->block_end_line, c.want_end_line);
@@ -170,7 +170,7 @@ TEST_F(block_commands, resolving_gives_the_positions_of_the_marked_lines) {
     EXPECT_EQ(f->block_end_line, 4);
     f->block_begin_line = 5;
     resolve_block();
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(f->block_kind, no_block);
 }
 
@@ -268,9 +268,9 @@ TEST_F(block_commands, marks_follow_lines_inserted_and_deleted_at_the_cursor) {
         run_command(cmd::mark_line_block, w);
         place_cursor(w, c.cursor, 1, 0);
         f->line_count = c.count_after;  // as the editing command left it
-        f->redraw = 0;
+        f->redraw = redraw_none;
         adjust_block_lines(w, c.n);
-        EXPECT_EQ(state.block_marked == 1, c.kept);
+        EXPECT_EQ(state.block_marked, c.kept);
         if (c.kept) {
             EXPECT_EQ(f->block_begin_line, c.want_begin);
             EXPECT_EQ(f->block_end_line, c.want_end);
@@ -322,7 +322,7 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
         at(s.line, s.col);
         run_command(s.command, w);
         store_buffer(w);
-        ASSERT_EQ(state.block_marked, 1);
+        ASSERT_TRUE(state.block_marked);
         EXPECT_EQ(block_text(), "line 5\nline 6\n");
         EXPECT_TRUE(records_consistent());
     }
@@ -330,7 +330,7 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
     // A block whose lines are deleted from the end of the file goes.
     place_cursor(w, 1, 1, 0);
     while (f->line_count > 0) run_command(cmd::delete_line, w);
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(f->block_kind, no_block);
 }
 

@@ -36,16 +36,51 @@ std::ostream& operator<<(std::ostream& out, const marks& b) {
                << b.end_col << "}";
 }
 
-struct op_case {
-    const char* name;
-    std::vector<std::string> texts;  // one or two files
-    marks block;                     // in the first file
-    int dest = 0;                    // the file the cursor is in
+// A file's text with the block and the cursor marked: '[' before the block's
+// first character and ']' after its last (a line block: at the start of its
+// first line and the end of its last), '|' at the cursor. Each '~' is a
+// column past the end of its line ("ab~[": the block begins in column 3).
+struct marked_file {
+    std::string text;
+    marks block{0, 0, 0, 0, 0};  // kind 0: no block marked
+    long line = 0;               // 0: the cursor is not in this file
+    int col = 0;
+};
+
+marked_file read_marks(std::string_view marked, int kind) {
+    marked_file m;
     long line = 1;
     int col = 0;
-    const char* keys = "";
-    std::vector<std::string> want;
-    marks after{0, 0, 0, 0, 0};  // kind 0: no block afterwards
+    for (char c : marked) {
+        if (c == '[') {
+            m.block.kind = kind;
+            m.block.begin_line = line;
+            m.block.begin_col = kind == line_block ? 0 : col;
+        } else if (c == ']') {
+            m.block.end_line = line;
+            m.block.end_col = kind == line_block ? 0 : col - 1;
+        } else if (c == '|') {
+            m.line = line;
+            m.col = col;
+        } else if (c == '~') {
+            ++col;
+        } else {
+            m.text += c;
+            col = c == '\n' ? 0 : col + 1;
+            line += c == '\n';
+        }
+    }
+    return m;
+}
+
+std::string tildes(int n) { return std::string(static_cast<std::size_t>(n), '~'); }
+
+struct op_case {
+    const char* name;
+    int kind;                        // of the block, marked in the first file
+    std::vector<std::string> texts;  // one or two files, the cursor in one
+    const char* keys;
+    std::vector<std::string> want;  // the block marked when it stays marked
     const char* warning = "";
 };
 
@@ -54,21 +89,28 @@ std::ostream& operator<<(std::ostream& out, const op_case& c) { return out << c.
 const std::string long_line(255, 'L');
 
 // Files side by side, one window each (rows 1-10 and 12-22), the block set
-// in the first, the cursor in the chosen one.
+// in the first, the cursor in the marked one.
 class block_operation : public editor_test, public ::testing::WithParamInterface<op_case> {
 protected:
     std::vector<window_info*> open(const op_case& c) {
         std::vector<window_info*> windows;
+        window_info* w = nullptr;
+        marked_file cursor;
         for (std::size_t i = 0; i < c.texts.size(); ++i) {
-            file_info* f = add_file(c.texts[i], i == 0 ? "first.txt" : "second.txt");
+            marked_file m = read_marks(c.texts[i], c.kind);
+            file_info* f = add_file(m.text, i == 0 ? "first.txt" : "second.txt");
             windows.push_back(add_window(f, i == 0 ? 1 : 12, i == 0 ? 10 : 22));
+            if (i == 0)
+                set_block(f, m.block.kind, m.block.begin_line, m.block.begin_col, m.block.end_line, m.block.end_col);
+            if (m.line != 0) {
+                w = windows.back();
+                cursor = m;
+            }
         }
-        set_block(windows[0]->file, c.block.kind, c.block.begin_line, c.block.begin_col, c.block.end_line,
-                  c.block.end_col);
-        window_info* w = windows[static_cast<std::size_t>(c.dest)];
+        EXPECT_NE(w, nullptr) << "no file has the cursor marked";
         state.current_window = w;
         state.current_file = w->file;
-        place_cursor(w, c.line, w->top_row + static_cast<int>(c.line < 5 ? c.line - 1 : 4), c.col);
+        place_cursor(w, cursor.line, w->top_row + static_cast<int>(cursor.line < 5 ? cursor.line - 1 : 4), cursor.col);
         redraw_screen(w);
         return windows;
     }
@@ -86,15 +128,16 @@ TEST_P(block_operation, gives_the_text_and_marks) {
     keys_.keys(c.keys);
     main_loop_turn();
 
-    std::vector<std::string> texts;
+    std::vector<std::string> texts, want;
     for (window_info* v : windows) texts.push_back(file_text(v->file));
-    EXPECT_EQ(texts, c.want);
+    for (const std::string& t : c.want) want.push_back(read_marks(t, c.kind).text);
+    EXPECT_EQ(texts, want);
     if (*c.warning) {
         EXPECT_EQ(row_text(w->bottom_row), std::string("Warning: ") + c.warning + ": press a key");
     }
-    const file_info* b = windows[0]->file;
-    EXPECT_EQ(marks_of(b), c.after);
-    EXPECT_EQ(state.block_marked, c.after.kind != 0 ? 1 : 0);
+    const marks after = read_marks(c.want[0], c.kind).block;
+    EXPECT_EQ(marks_of(windows[0]->file), after);
+    EXPECT_EQ(state.block_marked, after.kind != 0);
     EXPECT_TRUE(records_consistent());
     if (!*c.warning) {
         // Group delete pulls the source window up with the lines it removed.
@@ -117,129 +160,111 @@ constexpr int box = 1, line = 2, stream = 3;
 INSTANTIATE_TEST_SUITE_P(
     line_blocks, block_operation,
     ::testing::Values(
-        op_case{"copy_on_the_end_of_file_line_appends", {"l1\nl2\nl3\n"}, {line, 1, 0, 2, 0}, 0, 4, 0, "Alt-C",
-                {"l1\nl2\nl3\nl1\nl2\n"}},
-        op_case{"copy_inside_goes_below_the_block", {"l1\nl2\nl3\n"}, {line, 1, 0, 2, 0}, 0, 2, 1, "Alt-C",
-                {"l1\nl2\nl1\nl2\nl3\n"}},
-        op_case{"kopy_inside_goes_below_and_keeps_the_marks", {"l1\nl2\nl3\n"}, {line, 1, 0, 2, 0}, 0, 1, 0, "Alt-K",
-                {"l1\nl2\nl1\nl2\nl3\n"}, {line, 1, 0, 2, 0}},
-        op_case{"move_inside_does_nothing", {"l1\nl2\nl3\n"}, {line, 1, 0, 2, 0}, 0, 2, 0, "Alt-M",
-                {"l1\nl2\nl3\n"}, {line, 1, 0, 2, 0}},
-        op_case{"kopy_above_shifts_the_marks_by_its_height", {"l1\nl2\nl3\nl4\nl5\n"}, {line, 3, 0, 5, 0}, 0, 1, 0, "Alt-K",
-                {"l1\nl3\nl4\nl5\nl2\nl3\nl4\nl5\n"}, {line, 6, 0, 8, 0}},
-        op_case{"move_down_in_one_file", {"l1\nl2\nl3\nl4\n"}, {line, 1, 0, 2, 0}, 0, 3, 0, "Alt-M",
-                {"l3\nl1\nl2\nl4\n"}},
-        op_case{"move_up_in_one_file", {"l1\nl2\nl3\nl4\n"}, {line, 3, 0, 4, 0}, 0, 1, 0, "Alt-M",
-                {"l1\nl3\nl4\nl2\n"}},
-        op_case{"group_delete", {"l1\nl2\nl3\nl4\n"}, {line, 2, 0, 3, 0}, 0, 4, 0, "Alt-G", {"l1\nl4\n"}},
-        op_case{"move_to_another_file", {"a1\na2\na3\n", "b1\nb2\n"}, {line, 2, 0, 3, 0}, 1, 1, 0, "Alt-M",
-                {"a1\n", "b1\na2\na3\nb2\n"}},
-        op_case{"copy_to_a_file_before_it", {"a1\na2\n", "b1\n"}, {line, 1, 0, 1, 0}, 1, 2, 0, "Alt-C",
-                {"a1\na2\n", "b1\na1\n"}},
-        op_case{"overlay_refused", {"l1\nl2\n"}, {line, 1, 0, 1, 0}, 0, 2, 0, "Alt-O", {"l1\nl2\n"}, {line, 1, 0, 1, 0},
-                "can only overlay blocks"},
-        op_case{"fill_refused", {"l1\nl2\n"}, {line, 1, 0, 1, 0}, 0, 2, 0, "Alt-F", {"l1\nl2\n"}, {line, 1, 0, 1, 0},
-                "can only fill box blocks"}));
+        op_case{"copy_on_the_end_of_file_line_appends", line, {"[l1\nl2]\nl3\n|"}, "Alt-C", {"l1\nl2\nl3\nl1\nl2\n"}},
+        op_case{"copy_inside_goes_below_the_block", line, {"[l1\nl|2]\nl3\n"}, "Alt-C", {"l1\nl2\nl1\nl2\nl3\n"}},
+        op_case{"kopy_inside_goes_below_and_keeps_the_marks", line, {"[|l1\nl2]\nl3\n"}, "Alt-K",
+                {"[l1\nl2]\nl1\nl2\nl3\n"}},
+        op_case{"move_inside_does_nothing", line, {"[l1\n|l2]\nl3\n"}, "Alt-M", {"[l1\nl2]\nl3\n"}},
+        op_case{"kopy_above_shifts_the_marks_by_its_height", line, {"|l1\nl2\n[l3\nl4\nl5]\n"}, "Alt-K",
+                {"l1\nl3\nl4\nl5\nl2\n[l3\nl4\nl5]\n"}},
+        op_case{"move_down_in_one_file", line, {"[l1\nl2]\n|l3\nl4\n"}, "Alt-M", {"l3\nl1\nl2\nl4\n"}},
+        op_case{"move_up_in_one_file", line, {"|l1\nl2\n[l3\nl4]\n"}, "Alt-M", {"l1\nl3\nl4\nl2\n"}},
+        op_case{"group_delete", line, {"l1\n[l2\nl3]\n|l4\n"}, "Alt-G", {"l1\nl4\n"}},
+        op_case{"move_to_another_file", line, {"a1\n[a2\na3]\n", "|b1\nb2\n"}, "Alt-M", {"a1\n", "b1\na2\na3\nb2\n"}},
+        op_case{"copy_to_a_file_before_it", line, {"[a1]\na2\n", "b1\n|"}, "Alt-C", {"a1\na2\n", "b1\na1\n"}},
+        op_case{"overlay_refused", line, {"[l1]\n|l2\n"}, "Alt-O", {"[l1]\nl2\n"}, "can only overlay blocks"},
+        op_case{"fill_refused", line, {"[l1]\n|l2\n"}, "Alt-F", {"[l1]\nl2\n"}, "can only fill box blocks"}));
 // clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     stream_blocks, block_operation,
     ::testing::Values(
-        op_case{"kopy_of_one_line_inside_goes_right_after_it", {"abcdefgh\n"}, {stream, 1, 2, 1, 4}, 0, 1, 3, "Alt-K",
-                {"abcdecdefgh\n"}, {stream, 1, 2, 1, 4}},
-        op_case{"group_delete_joins_head_and_tail", {"abcdef\nghij\nklmnop\n"}, {stream, 1, 2, 3, 1}, 0, 1, 0, "Alt-G",
-                {"abmnop\n"}},
-        op_case{"move_carries_its_line_breaks", {"abcdef\nghij\nklmnop\n"}, {stream, 1, 2, 2, 1}, 0, 3, 2, "Alt-M",
+        op_case{"kopy_of_one_line_inside_goes_right_after_it", stream, {"ab[c|de]fgh\n"}, "Alt-K", {"ab[cde]cdefgh\n"}},
+        op_case{"group_delete_joins_head_and_tail", stream, {"|ab[cdef\nghij\nkl]mnop\n"}, "Alt-G", {"abmnop\n"}},
+        op_case{"move_carries_its_line_breaks", stream, {"ab[cdef\ngh]ij\nkl|mnop\n"}, "Alt-M",
                 {"abij\nklcdef\nghmnop\n"}},
-        op_case{"copy_pads_both_ends_and_the_destination", {"ab\ncd\nxy\n"}, {stream, 1, 3, 2, 3}, 0, 3, 4, "Alt-C",
+        op_case{"copy_pads_both_ends_and_the_destination", stream, {"ab~[\ncd~~]\nxy~~|\n"}, "Alt-C",
                 {"ab \ncd  \nxy  \ncd  \n"}},
-        op_case{"copy_to_the_end_of_file_line_of_another_file", {"abc\ndef\n", "z\n"}, {stream, 1, 1, 2, 0}, 1, 2, 0,
-                "Alt-C", {"abc\ndef\n", "z\nbc\nd"}},
+        op_case{"copy_to_the_end_of_file_line_of_another_file", stream, {"a[bc\nd]ef\n", "z\n|"}, "Alt-C",
+                {"abc\ndef\n", "z\nbc\nd"}},
         // The block's own lines are padded to its columns: its file changed too.
-        op_case{"kopy_to_another_file_pads_the_block_lines", {"ab\ncd\n", "z\n"}, {stream, 1, 3, 2, 3}, 1, 1, 0,
-                "Alt-K", {"ab \ncd  \n", "\ncd  z\n"}, {stream, 1, 3, 2, 3}},
-        op_case{"kopy_before_it_on_an_earlier_line_shifts_the_marks", {"xx\nabcd\nefgh\n"}, {stream, 2, 1, 3, 1}, 0, 1, 1,
-                "Alt-K", {"xbcd\nefx\nabcd\nefgh\n"}, {stream, 3, 1, 4, 1}},
-        op_case{"kopy_before_it_on_its_first_line_shifts_the_marks", {"abcd\nefgh\n"}, {stream, 1, 2, 2, 1}, 0, 1, 0,
-                "Alt-K", {"cd\nefabcd\nefgh\n"}, {stream, 2, 4, 3, 1}},
-        op_case{"kopy_of_one_line_before_it_shifts_the_columns", {"abcdef\n"}, {stream, 1, 3, 1, 4}, 0, 1, 1, "Alt-K",
-                {"adebcdef\n"}, {stream, 1, 5, 1, 6}},
-        op_case{"the_line_that_ends_the_copy_may_not_pass_255", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, 0, 3,
-                0, "Alt-C", {"a\nb\n" + long_line + "\n"}, {stream, 1, 0, 2, 0}, "Error: line would be too long."},
+        op_case{"kopy_to_another_file_pads_the_block_lines", stream, {"ab~[\ncd~~]\n", "|z\n"}, "Alt-K",
+                {"ab [\ncd  ]\n", "\ncd  z\n"}},
+        op_case{"kopy_before_it_on_an_earlier_line_shifts_the_marks", stream, {"x|x\na[bcd\nef]gh\n"}, "Alt-K",
+                {"xbcd\nefx\na[bcd\nef]gh\n"}},
+        op_case{"kopy_before_it_on_its_first_line_shifts_the_marks", stream, {"|ab[cd\nef]gh\n"}, "Alt-K",
+                {"cd\nefab[cd\nef]gh\n"}},
+        op_case{"kopy_of_one_line_before_it_shifts_the_columns", stream, {"a|bc[de]f\n"}, "Alt-K", {"adebc[de]f\n"}},
+        op_case{"the_line_that_ends_the_copy_may_not_pass_255", stream, {"[a\nb]\n|" + long_line + "\n"}, "Alt-C",
+                {"[a\nb]\n" + long_line + "\n"}, "Error: line would be too long."},
         // The block's line is padded to its end column before the copy goes
         // in: 200 characters and 100 more.
-        op_case{"copy_onto_its_own_padded_line_may_not_pass_255", {"ab\n"}, {stream, 1, 100, 1, 199}, 0, 1, 0, "Alt-C",
-                {"ab\n"}, {stream, 1, 100, 1, 199}, "Error: line would be too long."},
+        op_case{"copy_onto_its_own_padded_line_may_not_pass_255", stream,
+                {"|ab" + tildes(98) + "[" + tildes(100) + "]\n"}, "Alt-C",
+                {"ab" + tildes(98) + "[" + tildes(100) + "]\n"},
+                "Error: line would be too long."},
         // A move to the block's own first or last line joins what is left
         // of that line with the text around the block's other end.
-        op_case{"move_before_it_on_its_first_line_may_not_pass_255",
-                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100}, 0, 1, 0, "Alt-M",
-                {std::string(60, 'x') + "\n" + std::string(220, 'y') + "\n"}, {stream, 1, 50, 2, 100},
+        op_case{"move_before_it_on_its_first_line_may_not_pass_255", stream,
+                {"|" + std::string(50, 'x') + "[" + std::string(10, 'x') + "\n" + std::string(101, 'y') + "]" +
+                 std::string(119, 'y') + "\n"},
+                "Alt-M",
+                {std::string(50, 'x') + "[" + std::string(10, 'x') + "\n" + std::string(101, 'y') + "]" +
+                 std::string(119, 'y') + "\n"},
                 "Error: line would be too long."},
-        op_case{"move_after_it_on_its_last_line_may_not_pass_255", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, 0, 2, 98,
-                "Alt-M", {"abc\ndefg\n"}, {stream, 1, 202, 2, 7}, "Error: line would be too long."},
-        op_case{"move_after_it_on_its_last_line", {"abcdef\nghijkl\n"}, {stream, 1, 4, 2, 1}, 0, 2, 4, "Alt-M",
-                {"abcdijef\nghkl\n"}},
-        op_case{"overlay_refused", {"abc\n"}, {stream, 1, 0, 1, 1}, 0, 1, 0, "Alt-O", {"abc\n"}, {stream, 1, 0, 1, 1},
-                "can only overlay blocks"}));
+        op_case{"move_after_it_on_its_last_line_may_not_pass_255", stream,
+                {"abc" + tildes(199) + "[\ndefg~~~~]" + tildes(90) + "|\n"}, "Alt-M",
+                {"abc" + tildes(199) + "[\ndefg~~~~]\n"}, "Error: line would be too long."},
+        op_case{"move_after_it_on_its_last_line", stream, {"abcd[ef\ngh]ij|kl\n"}, "Alt-M", {"abcdijef\nghkl\n"}},
+        op_case{"overlay_refused", stream, {"[|ab]c\n"}, "Alt-O", {"[ab]c\n"}, "can only overlay blocks"}));
 // clang-format on
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
     box_blocks, block_operation,
     ::testing::Values(
-        op_case{"copy_pads_short_source_lines_with_blanks", {"0123456789\n01\nXXXX\nYYYY\n"}, {box, 1, 2, 2, 4}, 0, 3, 1,
-                "Alt-C", {"0123456789\n01\nX234XXX\nY   YYY\n\n"}},
-        op_case{"empty_source_and_destination_lines_stay_empty", {"abc\n\nzz\n\n"}, {box, 1, 0, 2, 1}, 0, 3, 0, "Alt-C",
+        op_case{"copy_pads_short_source_lines_with_blanks", box, {"01[23456789\n01~~~]\nX|XXX\nYYYY\n"}, "Alt-C",
+                {"0123456789\n01\nX234XXX\nY   YYY\n\n"}},
+        op_case{"empty_source_and_destination_lines_stay_empty", box, {"[abc\n~~]\n|zz\n\n"}, "Alt-C",
                 {"abc\n\nabzz\n\n\n"}},
-        op_case{"copy_beyond_the_line_end_pads_the_destination", {"XY\nab\n"}, {box, 1, 0, 1, 1}, 0, 2, 5, "Alt-C",
-                {"XY\nab   XY\n\n"}},
-        op_case{"copy_past_the_end_of_file_appends_lines", {"abc\ndef\n"}, {box, 1, 0, 2, 1}, 0, 2, 3, "Alt-C",
-                {"abc\ndefab\n   de\n\n"}},
-        op_case{"move_right_on_its_own_line", {"abcdefgh\n"}, {box, 1, 1, 1, 2}, 0, 1, 5, "Alt-M", {"adebcfgh\n\n"}},
-        op_case{"move_onto_itself_does_nothing", {"abcdefgh\n"}, {box, 1, 1, 1, 3}, 0, 1, 2, "Alt-M", {"abcdefgh\n"},
-                {box, 1, 1, 1, 3}},
-        op_case{"move_left_on_the_same_lines", {"abcdef\nghijkl\n"}, {box, 1, 3, 2, 4}, 0, 1, 0, "Alt-M",
-                {"deabcf\njkghil\n\n"}},
-        op_case{"move_down_across_itself", {"abcd\nefgh\nijkl\n"}, {box, 1, 2, 2, 3}, 0, 2, 0, "Alt-M",
-                {"ab\ncdef\nghijkl\n\n"}},
+        op_case{"copy_beyond_the_line_end_pads_the_destination", box, {"[XY]\nab~~~|\n"}, "Alt-C", {"XY\nab   XY\n\n"}},
+        op_case{"copy_past_the_end_of_file_appends_lines", box, {"[abc\nde]f|\n"}, "Alt-C", {"abc\ndefab\n   de\n\n"}},
+        op_case{"move_right_on_its_own_line", box, {"a[bc]de|fgh\n"}, "Alt-M", {"adebcfgh\n\n"}},
+        op_case{"move_onto_itself_does_nothing", box, {"a[b|cd]efgh\n"}, "Alt-M", {"a[bcd]efgh\n"}},
+        op_case{"move_left_on_the_same_lines", box, {"|abc[def\nghijk]l\n"}, "Alt-M", {"deabcf\njkghil\n\n"}},
+        op_case{"move_down_across_itself", box, {"ab[cd\n|efgh]\nijkl\n"}, "Alt-M", {"ab\ncdef\nghijkl\n\n"}},
         // Destinations on the box's own lines below its first: every line
         // gives the segment it held before the operation began.
-        op_case{"move_down_one_line_in_the_same_columns", {"ab11cd\nab22cd\nab33cd\nab44cd\n"}, {box, 1, 2, 3, 3}, 0, 2,
-                2, "Alt-M", {"abcd\nab11cd\nab22cd\nab3344cd\n\n"}},
-        op_case{"kopy_down_one_line_in_the_same_columns", {"ab11cd\nab22cd\nab33cd\n"}, {box, 1, 2, 3, 3}, 0, 2, 2,
-                "Alt-K", {"ab11cd\nab1122cd\nab2233cd\n  33\n\n"}, {box, 1, 2, 3, 3}},
-        op_case{"copy_down_into_the_middle_of_the_box", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}, 0, 2, 3, "Alt-C",
+        op_case{"move_down_one_line_in_the_same_columns", box, {"ab[11cd\nab|22cd\nab33]cd\nab44cd\n"}, "Alt-M",
+                {"abcd\nab11cd\nab22cd\nab3344cd\n\n"}},
+        op_case{"kopy_down_one_line_in_the_same_columns", box, {"ab[11cd\nab|22cd\nab33]cd\n"}, "Alt-K",
+                {"ab[11cd\nab1122cd\nab22]33cd\n  33\n\n"}},
+        op_case{"copy_down_into_the_middle_of_the_box", box, {"ab[12cd\nab3|4]cd\n"}, "Alt-C",
                 {"ab12cd\nab3124cd\n   34\n\n"}},
-        op_case{"overlay_down_one_line_over_itself", {"ab11cd\nab22cd\nab33cd\nab44cd\n"}, {box, 1, 2, 3, 3}, 0, 2, 2,
-                "Alt-O", {"ab11cd\nab11cd\nab22cd\nab33cd\n\n"}, {box, 1, 2, 3, 3}},
-        op_case{"overlay_down_and_left_over_itself", {"a11b\na22b\na33b\n"}, {box, 1, 1, 2, 2}, 0, 2, 0, "Alt-O",
-                {"a11b\n112b\n223b\n\n"}, {box, 1, 1, 2, 2}},
-        op_case{"move_down_into_the_middle_of_itself_does_nothing", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}, 0, 2, 3,
-                "Alt-M", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}},
-        op_case{"move_down_and_right_leaves_short_lines_their_padding", {"ab\nc\n"}, {box, 1, 0, 2, 1}, 0, 2, 5,
-                "Alt-M", {"\n    ab\n     c \n\n"}},
-        op_case{"overlay_pads_and_lengthens", {"XYZ\nab\n"}, {box, 1, 0, 1, 2}, 0, 2, 4, "Alt-O", {"XYZ\nab  XYZ\n\n"},
-                {box, 1, 0, 1, 2}},
-        op_case{"group_delete_of_a_box", {"abcdef\nab\nabcdef\n"}, {box, 1, 1, 3, 3}, 0, 1, 0, "Alt-G",
-                {"aef\na\naef\n"}},
-        op_case{"fill_lengthens_short_lines", {"abcdef\nab\n"}, {box, 1, 1, 2, 3}, 0, 1, 0, "Alt-F x",
-                {"axxxef\naxxx\n"}, {box, 1, 1, 2, 3}},
-        op_case{"fill_cancelled_with_esc", {"abcdef\nab\n"}, {box, 1, 1, 2, 3}, 0, 1, 0, "Alt-F Esc",
-                {"abcdef\nab\n"}, {box, 1, 1, 2, 3}},
-        op_case{"kopy_in_front_on_its_own_lines_shifts_the_columns", {"abcd\nefgh\n"}, {box, 1, 2, 2, 3}, 0, 1, 0,
-                "Alt-K", {"cdabcd\nghefgh\n\n"}, {box, 1, 4, 2, 5}},
-        op_case{"move_to_another_file", {"abcd\nefgh\n", "12\n34\n56\n"}, {box, 1, 1, 2, 2}, 1, 2, 1, "Alt-M",
+        op_case{"overlay_down_one_line_over_itself", box, {"ab[11cd\nab|22cd\nab33]cd\nab44cd\n"}, "Alt-O",
+                {"ab[11cd\nab11cd\nab22]cd\nab33cd\n\n"}},
+        op_case{"overlay_down_and_left_over_itself", box, {"a[11b\n|a22]b\na33b\n"}, "Alt-O",
+                {"a[11b\n112]b\n223b\n\n"}},
+        op_case{"move_down_into_the_middle_of_itself_does_nothing", box, {"ab[12cd\nab3|4]cd\n"}, "Alt-M",
+                {"ab[12cd\nab34]cd\n"}},
+        op_case{"move_down_and_right_leaves_short_lines_their_padding", box, {"[ab\nc~]~~~|\n"}, "Alt-M",
+                {"\n    ab\n     c \n\n"}},
+        op_case{"overlay_pads_and_lengthens", box, {"[XYZ]\nab~~|\n"}, "Alt-O", {"[XYZ]\nab  XYZ\n\n"}},
+        op_case{"group_delete_of_a_box", box, {"|a[bcdef\nab\nabcd]ef\n"}, "Alt-G", {"aef\na\naef\n"}},
+        op_case{"fill_lengthens_short_lines", box, {"|a[bcdef\nab~~]\n"}, "Alt-F x", {"a[xxxef\naxxx]\n"}},
+        op_case{"fill_cancelled_with_esc", box, {"|a[bcdef\nab~~]\n"}, "Alt-F Esc", {"a[bcdef\nab~~]\n"}},
+        op_case{"kopy_in_front_on_its_own_lines_shifts_the_columns", box, {"|ab[cd\nefgh]\n"}, "Alt-K",
+                {"cdab[cd\nghefgh]\n\n"}},
+        op_case{"move_to_another_file", box, {"a[bcd\nefg]h\n", "12\n3|4\n56\n"}, "Alt-M",
                 {"ad\neh\n", "12\n3bc4\n5fg6\n\n"}},
-        op_case{"copy_to_a_file_before_it", {"abcd\nefgh\n", "12\n"}, {box, 2, 0, 2, 1}, 1, 1, 2, "Alt-C",
-                {"abcd\nefgh\n", "12ef\n\n"}},
-        op_case{"destination_column_plus_width_255_fits", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 253, "Alt-C",
+        op_case{"copy_to_a_file_before_it", box, {"abcd\n[ef]gh\n", "12|\n"}, "Alt-C", {"abcd\nefgh\n", "12ef\n\n"}},
+        op_case{"destination_column_plus_width_255_fits", box, {"[XY]\n" + tildes(253) + "|\n"}, "Alt-C",
                 {"XY\n" + std::string(253, ' ') + "XY\n\n"}},
-        op_case{"destination_column_plus_width_256_is_too_long", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 254, "Alt-C",
-                {"XY\n\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."},
-        op_case{"a_full_destination_line_is_too_long", {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, 0, 2, 0, "Alt-C",
-                {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."}));
+        op_case{"destination_column_plus_width_256_is_too_long", box, {"[XY]\n" + tildes(254) + "|\n"}, "Alt-C",
+                {"[XY]\n\n"}, "Error: line would be too long."},
+        op_case{"a_full_destination_line_is_too_long", box, {"[XY]\n|" + long_line + "\n"}, "Alt-C",
+                {"[XY]\n" + long_line + "\n"}, "Error: line would be too long."}));
 // clang-format on
 
 class block_windows : public editor_test {};
@@ -322,7 +347,7 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     main_loop_turn();
     EXPECT_EQ(cells(w->bottom_row, 0, 49), "Warning: not enough memory for block: press a key");
     EXPECT_EQ(file_text(f), text);
-    EXPECT_EQ(state.block_marked, 1);
+    EXPECT_TRUE(state.block_marked);
 }
 
 class large_block : public editor_test {};

@@ -35,7 +35,7 @@ protected:
     }
     // The block is still there, as it was marked.
     void expect_block_kept(int kind, long l1, long l2) {
-        EXPECT_EQ(state.block_marked, 1);
+        EXPECT_TRUE(state.block_marked);
         EXPECT_EQ(f_->block_kind, kind);
         EXPECT_EQ(f_->block_begin_line, l1);
         EXPECT_EQ(f_->block_end_line, l2);
@@ -87,7 +87,7 @@ TEST_F(block_transforms_test, unstored_edits_are_stored_first_and_changed_too) {
     type_text(w_, "xyz");
     press("Alt-Comma");
     EXPECT_EQ(file_text(f_), "ABCXYZ\nDEF\n");
-    EXPECT_EQ(state.line_buffer_active, 0);
+    EXPECT_FALSE(state.line_buffer_active);
     EXPECT_TRUE(all_windows_drawn_right());
     // Without a block nothing happens.
     run_command(cmd::unmark_block, w_);

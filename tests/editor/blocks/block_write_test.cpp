@@ -64,7 +64,7 @@ TEST_F(block_write, each_kind_writes_its_extent_to_a_new_file_in_either_line_end
             keys_.keys("Alt-W").type(name).keys("Enter");
             main_loop_turn();
             EXPECT_EQ(read_file(name), ending == 1 ? c.crlf : c.lf) << name;
-            EXPECT_EQ(state.block_marked, 1);
+            EXPECT_TRUE(state.block_marked);
             EXPECT_EQ(w->file->modified, 0);
         }
     }

@@ -58,10 +58,10 @@ TEST_F(paste_test, text_goes_in_as_it_came) {
         editor_test::TearDown();
         editor_test::SetUp();
         // Typing would indent, wrap and trim: a paste does none of it.
-        modes.indent_mode = 1;
-        modes.word_wrap = 1;
+        modes.indent_mode = true;
+        modes.word_wrap = true;
         modes.right_margin = 5;
-        modes.trim_trailing = 1;
+        modes.trim_trailing = true;
         window_info* w = open_text(c.before);
         place_cursor(w, c.line, static_cast<int>(c.line), c.col);
         paste_text(w, c.pasted);
@@ -168,7 +168,7 @@ TEST_F(paste_test, a_marked_block_stays_on_its_text) {
         const std::string block = lines_of(marked, c.begin, c.end);
         place_cursor(w, c.cursor_line, static_cast<int>(c.cursor_line), 1);
         paste_text(w, "A\nB\nC\n");
-        ASSERT_EQ(state.block_marked, 1);
+        ASSERT_TRUE(state.block_marked);
         EXPECT_EQ(state.block_file, marked);
         EXPECT_EQ(marked->block_begin_line, c.begin + c.shift);
         EXPECT_EQ(marked->block_end_line, c.end + c.shift);

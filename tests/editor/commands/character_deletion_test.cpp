@@ -44,8 +44,8 @@ TEST_F(character_deletion_test, delete_word_removes_one_class_and_the_blanks_aft
         EXPECT_EQ(f->modified, 1);
         EXPECT_EQ(w->text_col, c.col);
         EXPECT_EQ(f->redraw, 0) << "delete_word draws the line itself";
-        state.line_buffer_active = 0;
-        w->visible = 0;
+        state.line_buffer_active = false;
+        w->visible = false;
     }
     EXPECT_EQ(state.undelete_count, -1) << "a word deleted within a line is not saved";
 }

@@ -96,7 +96,7 @@ TEST_F(column_moves_buffer, home_and_end_read_the_edited_line_not_the_pool) {
     EXPECT_EQ(w->text_col, 4);
     run_command(cmd::home, w);
     EXPECT_EQ(w->text_col, 2);
-    EXPECT_EQ(state.line_buffer_active, 1) << "moves along the line keep the buffer";
+    EXPECT_TRUE(state.line_buffer_active) << "moves along the line keep the buffer";
     EXPECT_EQ(file_text(f), "abcdefgh\n");
 }
 

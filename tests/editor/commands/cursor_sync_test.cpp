@@ -30,7 +30,7 @@ protected:
         b = add_file(numbered_lines(60), "b.txt");
         upper = add_window(a, 1, 10);
         lower = add_window(b, 12, 23);
-        modes.cursor_sync = 1;
+        modes.cursor_sync = true;
     }
     file_info* a = nullptr;
     file_info* b = nullptr;
@@ -45,30 +45,30 @@ TEST_F(cursor_sync_test, page_down_in_one_window_pages_the_other_file_too) {
     EXPECT_EQ(a->redraw, redraw_all);
     EXPECT_EQ(b->redraw, redraw_all);
     EXPECT_EQ(cells(11, 68, 12), "        12:1") << "the replayed window's position is shown";
-    EXPECT_EQ(modes.sync_ready, 1);
+    EXPECT_TRUE(modes.sync_ready);
     EXPECT_TRUE(records_consistent());
 }
 
 TEST_F(cursor_sync_test, each_other_window_replays_once_and_the_mode_off_replays_nothing) {
     window_info* third = add_window(a, 25, 30);  // hidden below: a window the replay must skip
-    third->visible = 0;
+    third->visible = false;
     run_command(cmd::cursor_down, upper);
     EXPECT_EQ(upper->line_number, 2);
     EXPECT_EQ(lower->line_number, 2);
     EXPECT_EQ(third->line_number, 1) << "hidden windows are not replayed";
 
-    modes.cursor_sync = 0;
+    modes.cursor_sync = false;
     run_command(cmd::cursor_down, lower);
     EXPECT_EQ(lower->line_number, 3);
     EXPECT_EQ(upper->line_number, 2);
 }
 
 TEST_F(cursor_sync_test, nothing_is_replayed_while_a_replay_runs) {
-    modes.sync_ready = 0;
+    modes.sync_ready = false;
     run_command(cmd::cursor_down, upper);
     EXPECT_EQ(upper->line_number, 2);
     EXPECT_EQ(lower->line_number, 1);
-    EXPECT_EQ(modes.sync_ready, 0);
+    EXPECT_FALSE(modes.sync_ready);
 }
 
 TEST_F(cursor_sync_test, only_movement_commands_are_replayed) {
@@ -107,7 +107,7 @@ TEST_F(cursor_sync_test, scroll_down_at_the_file_start_asks_for_drawing_when_syn
 // be read as the lower window's line.
 TEST_F(cursor_sync_test, windows_on_one_file_keep_their_own_lines) {
     window_info* second = add_window(a, 25, 30);  // the lower window's place is taken
-    lower->visible = 0;
+    lower->visible = false;
     place_cursor(second, 20, 26, 0);
     load_line_buffer(upper->line, upper->bottom_row);
     std::strcpy(state.line_buffer, "      edited\n\x1A");
@@ -119,7 +119,7 @@ TEST_F(cursor_sync_test, windows_on_one_file_keep_their_own_lines) {
     EXPECT_EQ(second->text_col, 7);
 
     run_command(cmd::cursor_down, upper);
-    EXPECT_EQ(state.line_buffer_active, 0);
+    EXPECT_FALSE(state.line_buffer_active);
     EXPECT_EQ(second->line_number, 21);
     EXPECT_EQ(std::string(second->line, 7), "line 21");
     EXPECT_TRUE(records_consistent());

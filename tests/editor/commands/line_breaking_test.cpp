@@ -57,8 +57,8 @@ TEST_P(line_breaks, leave_the_text_and_the_cursor_as_they_should) {
     EXPECT_EQ(w->cursor_row, static_cast<int>(want.line));
     EXPECT_EQ(w->text_col, want.col);
     EXPECT_EQ(w->screen_col, want.col);
-    EXPECT_EQ(state.line_buffer_active, 0);
-    EXPECT_EQ(w->visible, 1);
+    EXPECT_FALSE(state.line_buffer_active);
+    EXPECT_TRUE(w->visible);
     EXPECT_TRUE(records_consistent());
 }
 
@@ -180,7 +180,7 @@ TEST_F(line_breaking_test, the_screen_is_right_after_each_way_of_breaking) {
         main_loop_turn();
         EXPECT_TRUE(all_windows_drawn_right());
         EXPECT_TRUE(records_consistent());
-        w->visible = v->visible = 0;  // the next round has the screen to itself
+        w->visible = v->visible = false;  // the next round has the screen to itself
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(full_pool_test, a_line_end_that_does_not_fit_is_refused) {
         EXPECT_EQ(warning_of(command, w), "Warning: not enough memory to add a line: press a key");
         EXPECT_EQ(file_text(f), "abc\n");
         EXPECT_EQ(f->line_count, 1);
-        EXPECT_EQ(w->visible, 1);
+        EXPECT_TRUE(w->visible);
         EXPECT_TRUE(records_consistent());
     }
 }

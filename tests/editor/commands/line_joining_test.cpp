@@ -29,7 +29,7 @@ class joins : public editor_test, public ::testing::WithParamInterface<join_case
 TEST_P(joins, leave_the_text_and_the_cursor_as_they_should) {
     const join_case& c = GetParam();
     modes.indent_mode = c.indent_mode;
-    modes.trim_trailing = 0;  // the blanks the cases are about stay visible
+    modes.trim_trailing = false;  // the blanks the cases are about stay visible
     const marked_text in = cursor_marked(c.text), want = cursor_marked(c.want);
     file_info* f = add_file(in.text);
     window_info* w = add_window(f, 1, 20);
@@ -130,7 +130,7 @@ TEST_F(line_joining_test, lines_that_would_reach_255_are_not_combined) {
             EXPECT_EQ(f->line_count, 2);
         }
         EXPECT_TRUE(records_consistent());
-        w->visible = 0;
+        w->visible = false;
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(line_joining_test, backspace_marks_the_file_changed_even_where_no_text_ch
         place_cursor(w, c.line, static_cast<int>(c.line), c.col);
         run_command(cmd::backspace, w);
         EXPECT_EQ(f->modified, c.modified) << c.line << ":" << c.col;
-        state.line_buffer_active = 0;
-        w->visible = 0;
+        state.line_buffer_active = false;
+        w->visible = false;
     }
 }
 

@@ -170,7 +170,7 @@ TEST_F(multi_window_edit_test, joins_move_windows_on_the_joined_line_and_on_the_
         EXPECT_TRUE(records_consistent());
         main_loop_turn();
         EXPECT_TRUE(all_windows_drawn_right());
-        v->visible = w->visible = 0;
+        v->visible = w->visible = false;
     }
 }
 

@@ -115,7 +115,7 @@ TEST_F(typing_test, lines_stop_at_254_characters) {
     state.key = 'x';
     EXPECT_EQ(warning_of(cmd::type_char, w), "Warning: no more room to add: press a key");
     EXPECT_EQ(cursor_text(w), "");
-    state.line_buffer_active = 0;
+    state.line_buffer_active = false;
 
     // A line of 253 takes one more character, and no further one.
     place_cursor(w, 2, 2, 253, 200);
@@ -129,12 +129,12 @@ TEST_F(typing_test, lines_stop_at_254_characters) {
     store_buffer(w);
 
     // In a line of 254, overwriting is allowed (the length stays), inserting is not.
-    modes.insert_mode = 0;
+    modes.insert_mode = false;
     place_cursor(w, 3, 3, 10, 0);
     keys_.type(" ");  // a line that fills the buffer warns when it is loaded
     type_text(w, "Q");
     EXPECT_EQ(cursor_text(w), std::string(10, 'b') + "Q" + std::string(243, 'b'));
-    modes.insert_mode = 1;
+    modes.insert_mode = true;
     keys_.type(" ");
     type_text(w, "Q");
     EXPECT_TRUE(keys_.script_done());
@@ -204,7 +204,7 @@ TEST_F(typing_test, nothing_is_typed_on_the_end_of_file_line_nor_line_ends) {
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 0);
     type_text(w, "abc");
-    EXPECT_EQ(state.line_buffer_active, 0);
+    EXPECT_FALSE(state.line_buffer_active);
     place_cursor(w, 1, 1, 1);
     state.key = key_f1;  // a key without a character
     run_command(cmd::type_char, w);
@@ -288,7 +288,7 @@ TEST_F(typing_test, tabs_in_both_modes) {
         EXPECT_EQ(w->screen_col, want.col);
         store_buffer(w);
         EXPECT_TRUE(records_consistent());
-        state.line_buffer_active = 0;
+        state.line_buffer_active = false;
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(word_walks, cross_a_long_stretch_without_words_and_scroll_there) {
     EXPECT_EQ(f->redraw & redraw_current, redraw_current);
     EXPECT_TRUE(records_consistent());
 
-    f->redraw = 0;
+    f->redraw = redraw_none;
     run_command(cmd::word_left, w);
     EXPECT_EQ(w->line_number, 1);
     EXPECT_EQ(w->cursor_row, 1);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/files/cut_short_files.h"
 #include "editor/files/edit_file.h"
 #include "editor/files/save_file.h"
 #include "editor/io/disk_stamp.h"
@@ -18,6 +17,7 @@
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/window_support.h"
+#include "editor/text/cut_short_files.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/text_pool.h"
 #include "editor/windows/window_records.h"
@@ -100,7 +100,7 @@ TEST_F(file_commands_test, edit_file_opens_the_named_file_in_place_of_the_curren
     run_command(edit, a);
     window_info* b = state.current_window;
     ASSERT_NE(b, a);
-    EXPECT_EQ(a->visible, 0);
+    EXPECT_FALSE(a->visible);
     EXPECT_EQ(b->file->name, "b.txt");
     EXPECT_EQ(cells(0, 0, 10), " 2a  b.txt");
     EXPECT_EQ(cells(1, 0, 4), "beta");
@@ -138,7 +138,7 @@ TEST_F(file_commands_test, save_writes_a_modified_file_and_nothing_else) {
     run_command(save, w);
     EXPECT_EQ(read_file("a.txt"), "FIRST\r\nsecond\r\n");
     EXPECT_EQ(w->file->modified, 0);
-    EXPECT_EQ(state.line_buffer_active, 0);
+    EXPECT_FALSE(state.line_buffer_active);
     EXPECT_EQ(cells(23, 0, 80), row);  // the "Saving" row is put back
 
     modes.line_ending = line_ending_lf;
@@ -216,12 +216,12 @@ TEST_F(file_commands_test, a_file_without_a_name_asks_for_one_and_esc_keeps_it_o
     keys_.keys("Esc");
     run_command(file_close, w);
     EXPECT_EQ(state.window_count, 1);
-    EXPECT_EQ(state.quit_requested, 0);
+    EXPECT_FALSE(state.quit_requested);
 
     keys_.type("named.txt").keys("Enter");
     run_command(file_close, w);
     EXPECT_EQ(read_file("named.txt"), "words\r\n");
-    EXPECT_EQ(state.quit_requested, 1);
+    EXPECT_TRUE(state.quit_requested);
 }
 
 TEST_F(file_commands_test, save_as_writes_elsewhere_and_the_file_keeps_its_name) {
@@ -297,7 +297,7 @@ TEST_F(file_commands_test, file_and_close_closes_an_unmodified_window_at_once) {
     write_file("a.txt", "x\n");
     window_info* w = open_file("a.txt");
     run_command(file_close, w);
-    EXPECT_EQ(state.quit_requested, 1);
+    EXPECT_TRUE(state.quit_requested);
     EXPECT_EQ(read_file("a.txt"), "x\n");
 }
 
@@ -319,12 +319,12 @@ TEST_F(file_commands_test, quit_asks_only_when_the_last_visible_window_of_a_modi
     keys_.type("xN");
     run_command(quit, w);  // no keeps the window
     EXPECT_EQ(state.window_count, 1);
-    EXPECT_EQ(state.quit_requested, 0);
+    EXPECT_FALSE(state.quit_requested);
     EXPECT_EQ(w->file->modified, 1);
 
     keys_.keys("Esc");
     run_command(quit, w);  // Esc abandons the changes
-    EXPECT_EQ(state.quit_requested, 1);
+    EXPECT_TRUE(state.quit_requested);
     EXPECT_EQ(read_file("a.txt"), "keep me\n");
 }
 
@@ -332,8 +332,8 @@ TEST_F(file_commands_test, quit_with_a_hidden_window_of_the_same_file_still_asks
     window_info* w = open_file("a.txt");
     w->file->modified = 1;
     open_file("b.txt");
-    state.current_window->visible = 0;
-    w->visible = 1;
+    state.current_window->visible = false;
+    w->visible = true;
     state.current_window = w;
     ASSERT_EQ(new_window_record(0, 23, w->file), 0);  // a hidden second window on a.txt
     newest_window()->line = w->file->text_start;

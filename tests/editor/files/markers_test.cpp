@@ -20,7 +20,7 @@ TEST_F(markers_test, a_marker_brings_the_cursor_back_to_its_line_and_columns) {
     window_info* w = open_text(numbered_lines(100), "f.txt");
     place_cursor(w, 60, 12, 100, 30);
     run_command(set_marker_1 + 2, w);  // Alt-3
-    EXPECT_EQ(w->file->markers[2].is_set, 1);
+    EXPECT_TRUE(w->file->markers[2].is_set);
     EXPECT_EQ(w->file->markers[2].line_number, 60);
 
     place_cursor(w, 5, 5, 0);

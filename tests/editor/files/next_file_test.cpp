@@ -67,7 +67,7 @@ TEST_F(next_file_test, names_and_pattern_matches_are_loaded_one_per_call) {
     // Each match with the pattern's directory in front, in name order.
     EXPECT_EQ(opened, (std::vector<std::string>{"docs/a.txt", "docs/b.txt", "docs/c.TXT", "last.txt"}));
     EXPECT_EQ(state.file_count, 5);
-    EXPECT_EQ(w->visible, 0);
+    EXPECT_FALSE(w->visible);
     EXPECT_EQ(cells(0, 5, 8), "last.txt");
 
     EXPECT_THROW(run_command(edit_next, state.current_window), plat::script_used_up);

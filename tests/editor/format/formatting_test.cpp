@@ -53,8 +53,8 @@ TEST_F(formatting_test, format_paragraph_works_from_the_first_line_to_the_blank_
         EXPECT_EQ(text(), formatted);
         EXPECT_EQ(f_->line_count, 7);
         EXPECT_EQ(place_of(w_), (cursor_place{5, 5, 3, 0, 3})) << "the cursor stays";
-        EXPECT_EQ(modes.word_wrap, 0) << "word wrap is put back";
-        EXPECT_EQ(state.line_buffer_active, 0);
+        EXPECT_FALSE(modes.word_wrap) << "word wrap is put back";
+        EXPECT_FALSE(state.line_buffer_active);
         EXPECT_TRUE(all_windows_drawn_right());
         EXPECT_TRUE(records_consistent());
         // The joins saved what they joined, the last one newest.

@@ -32,7 +32,7 @@ class word_wrap_test : public one_file_test {
 protected:
     void SetUp() override {
         one_file_test::SetUp();
-        modes.word_wrap = 1;
+        modes.word_wrap = true;
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(termination_save_test, every_unsaved_file_goes_beside_itself_and_nothing_
     EXPECT_EQ(read_file("changed.txt"), "old one\r\nold two\r\n");
     EXPECT_EQ(read_file("edited.txt"), "first\nsecond\nthird\n");
     EXPECT_EQ(std::string(state.pool_start, state.text_end), pool_before);
-    EXPECT_EQ(state.line_buffer_active, 1);
+    EXPECT_TRUE(state.line_buffer_active);
 }
 
 TEST_F(termination_save_test, a_save_name_that_is_a_file_being_edited_is_not_used) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -24,6 +26,7 @@
 #include "editor/text/text_pool.h"
 #include "platform/dos/attributes.h"
 #include "platform/terminal/program_exit.h"
+#include "platform/util/unique_fd.h"
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
 
@@ -148,24 +151,32 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
     write_file(path, "the old text\r\n");
     ASSERT_EQ(link(path.c_str(), dir_.file("other-name.txt").c_str()), 0);
 
+    // Each write to the file wakes the test; the save is killed at the first
+    // one that leaves the file neither empty, nor old, nor complete.
+    plat::unique_fd writes(inotify_init1(IN_CLOEXEC));
+    ASSERT_TRUE(writes);
+    ASSERT_GE(inotify_add_watch(writes.get(), path.c_str(), IN_MODIFY), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) _exit(save(f, path) == 0 ? 0 : 1);
     // Watched until the save ends, however long the safe copy and its sync
     // take on a busy machine.
     bool killed = false;
-    int status = 0;
-    bool ended = false;
-    while (!killed && !ended) {
+    for (off_t size = 0; !killed && size != full;) {
+        pollfd ready{writes.get(), POLLIN, 0};
+        if (poll(&ready, 1, 30000) != 1) break;  // the save wrote nothing for 30 s
+        alignas(inotify_event) char events[4096];
+        if (read(writes.get(), events, sizeof events) <= 0) break;
         struct stat st;
-        if (stat(path.c_str(), &st) == 0 && st.st_size > 0 && st.st_size < full && st.st_size != 14) {
+        if (stat(path.c_str(), &st) != 0) break;
+        size = st.st_size;
+        if (size > 0 && size < full && size != 14) {
             kill(child, SIGKILL);
             killed = true;
-        } else {
-            ended = waitpid(child, &status, WNOHANG) == child;
         }
     }
-    if (!ended) waitpid(child, &status, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
     ASSERT_TRUE(killed) << "the save ended before it could be killed";
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(read_file(dir_.file("keep.txt.jex-backup")), "the old text\r\n");
@@ -325,7 +336,7 @@ TEST_F(file_saving_test, a_long_name_is_written_under_its_full_name) {
 TEST_F(file_saving_test, blocks_write_their_columns) {
     file_info* f = add_file("0123456789\nab\nABCDEFGHIJ\nlast line\n");
     state.block_file = f;
-    state.block_marked = 1;
+    state.block_marked = true;
     modes.line_ending = line_ending_lf;
     pool_pos l1 = line_start(f, 1), l2 = line_start(f, 2), l3 = line_start(f, 3), l4 = line_start(f, 4);
     std::string path = dir_.file("block.txt");

@@ -68,7 +68,7 @@ TEST_F(settings_test, each_switch_flips_its_mode_and_its_field) {
     // 1 and 2 take 1 from any other value.
     modes.word_wrap = true;
     press("Alt-V");
-    EXPECT_EQ(modes.word_wrap, 0);
+    EXPECT_FALSE(modes.word_wrap);
     w->file->line_ending = static_cast<line_ending_mode>(0);
     press("Ctrl-F3");
     EXPECT_EQ(modes.line_ending, 1);
@@ -85,7 +85,7 @@ TEST_F(settings_test, insert_sets_the_cursor_shape_and_eol_redraws_every_window)
     press("Ins");
     EXPECT_EQ(plat::screen().cursor_shape, state.insert_cursor);
     press("Ctrl-F2");
-    EXPECT_EQ(modes.show_eol, 1);
+    EXPECT_TRUE(modes.show_eol);
     EXPECT_EQ(cells(w->top_row, 0, 3), "ab\x11") << "the main loop drew the window with the line-end symbol";
     EXPECT_EQ(cells(w->top_row + 1, 0, 3), "cd\x11");
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "editor/editor_state.h"
-#include "editor/main_loop.h"
 #include "editor/screen/console.h"
 #include "editor/screen/get_string.h"
 #include "editor/screen/screen_drawing.h"
@@ -47,10 +46,10 @@ TEST_F(messages_test, a_warning_covers_its_row_only_until_a_key_is_pressed) {
 TEST_F(messages_test, a_warning_clears_the_search_indicator) {
     draw_status_line();
     show_search_indicator(indicator_wrapped, state.status_colour);
-    state.indicator_shown = 1;
+    state.indicator_shown = true;
     keys_.type(" ");
     show_error(error_warning, 10, "x");
-    EXPECT_EQ(state.indicator_shown, 0);
+    EXPECT_FALSE(state.indicator_shown);
     EXPECT_EQ(cells(24, 67, 10), std::string(10, ' '));
 }
 

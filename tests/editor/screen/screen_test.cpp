@@ -38,17 +38,17 @@ TEST_F(screen_test, the_status_line_shows_counts_free_space_and_modes) {
 
     state.file_count = 12;
     state.window_count = 3;
-    modes.indent_mode = 0;
+    modes.indent_mode = false;
     state.search_case = match_case;
     modes.left_margin = 9;
     modes.right_margin = 119;
     modes.paragraph_margin = 0;
-    modes.word_wrap = 1;
+    modes.word_wrap = true;
     modes.line_ending = line_ending_lf;
-    modes.trim_trailing = 0;
+    modes.trim_trailing = false;
     modes.omit_eof_mark = 0;
-    modes.cursor_sync = 1;
-    modes.insert_mode = 0;
+    modes.cursor_sync = true;
+    modes.insert_mode = false;
     draw_status_line();
     expected = std::string(" F=12 W=3   mem=") + mem +
                "        Match   \xB5"
@@ -138,7 +138,7 @@ TEST_F(screen_test, the_header_keeps_a_name_of_any_length_and_shows_its_start) {
 TEST_F(screen_test, lines_show_the_end_of_line_symbol_only_when_their_end_is_on_screen) {
     file_info* f = add_file("abc\nhello\n");
     window_info* w = add_window(f, 1, 5);
-    modes.show_eol = 1;
+    modes.show_eol = true;
     draw_line(w);
     EXPECT_EQ(cells(1, 0, 5), "abc\x11 ");
     go_to_line(w, 2, 2);
@@ -149,7 +149,7 @@ TEST_F(screen_test, lines_show_the_end_of_line_symbol_only_when_their_end_is_on_
     draw_line(w);
     EXPECT_EQ(cells(2, 0, 2), "\x11 ");
     w->first_col = 2;
-    modes.show_eol = 0;
+    modes.show_eol = false;
     draw_line(w);
     EXPECT_EQ(cells(2, 0, 4), "llo ");
     EXPECT_EQ(attr_at(2, 0), state.text_colour);
@@ -264,7 +264,7 @@ TEST_F(screen_test, the_cursor_column_stays_on_screen) {
     EXPECT_EQ(w->text_col, 120);
     EXPECT_EQ(f->redraw, redraw_current);
 
-    f->redraw = 0;
+    f->redraw = redraw_none;
     set_cursor_column(w, 121, 80);  // one step right from the last column
     EXPECT_EQ(w->first_col, 42);
     EXPECT_EQ(w->screen_col, 79);
@@ -275,13 +275,13 @@ TEST_F(screen_test, the_cursor_column_stays_on_screen) {
     EXPECT_EQ(w->screen_col + w->first_col, 254);
 
     // Far to the left of the view: the view follows, the cursor on its first column.
-    f->redraw = 0;
+    f->redraw = redraw_none;
     set_cursor_column(w, 5, 5 - w->first_col);
     EXPECT_EQ(w->first_col, 5);
     EXPECT_EQ(w->screen_col, 0);
     EXPECT_EQ(f->redraw, redraw_current);
 
-    f->redraw = 0;
+    f->redraw = redraw_none;
     set_cursor_column(w, 6, 6 - w->first_col);  // an ordinary step: nothing to redraw
     EXPECT_EQ(w->screen_col, 1);
     EXPECT_EQ(w->first_col, 5);

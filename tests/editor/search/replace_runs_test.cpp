@@ -126,7 +126,7 @@ const run_case cases[] = {
      "ine", "INE++", true, "c"},
     {"cursor_sync_centres_the_other_windows",
      [] {
-         modes.cursor_sync = 1;
+         modes.cursor_sync = true;
          file_info* a = add_file(numbered_lines(100), "a.txt");
          window_info* w = add_window(a, 1, 10);
          window_info* o = add_window(add_file(numbered_lines(50), "o.txt"), 12, 22);

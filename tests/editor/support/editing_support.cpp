@@ -65,7 +65,7 @@ std::string warning_shown(const std::function<void()>& action, const window_info
 }
 
 void set_block(file_info* f, int kind, long begin_line, int begin_col, long end_line, int end_col) {
-    state.block_marked = 1;
+    state.block_marked = true;
     state.block_file = f;
     f->block_kind = static_cast<block_kind>(kind);
     f->block_begin_line = begin_line;
@@ -81,7 +81,7 @@ std::string row_text(int row) {
 }
 
 std::string cursor_text(const window_info* w) {
-    const char* text = state.line_buffer_active == 1 && state.buffered_line == w->line ? state.line_buffer : w->line;
+    const char* text = state.line_buffer_active && state.buffered_line == w->line ? state.line_buffer : w->line;
     return std::string(text, static_cast<std::size_t>(line_length(text)));
 }
 

@@ -54,7 +54,7 @@ window_info* add_window(file_info* f, int top_row, int bottom_row) {
     w->bottom_row = bottom_row;
     w->cursor_row = top_row;
     w->page_lines = bottom_row - top_row;
-    w->visible = 1;
+    w->visible = true;
     w->letter = f->next_window_letter++;
     ++f->window_count;
     link_record_after(w, state.current_window, state.window_list);

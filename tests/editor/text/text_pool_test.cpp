@@ -317,14 +317,11 @@ TEST_F(pool_size_test, less_is_taken_when_the_system_grants_less_and_nothing_is_
     EXPECT_EQ(state.pool_end - state.pool_start, pool_count{256} << 20);
     release_pool();
     used = vm_size_kb();
-    try {
+    {
         address_space_limit limit(static_cast<rlim_t>(used) * 1024 + (rlim_t{512} << 10));
-        allocate_pool();
-        FAIL() << "without a pool the program ends";
-    } catch (const plat::program_ended& e) {
-        EXPECT_EQ(e.status, 1);
+        EXPECT_EQ(allocate_pool(), -1) << "without a pool start-up ends the program (start_up_test)";
     }
-    EXPECT_EQ(cells(state.message_row, 0, 29), "Fatal error: out of memory???");
+    EXPECT_EQ(state.pool_start, nullptr);
 }
 
 TEST(text_pool_memory, the_pool_costs_memory_only_for_what_is_stored) {

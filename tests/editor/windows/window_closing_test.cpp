@@ -31,7 +31,7 @@ protected:
         window_info* w = newest_window();
         w->line = f->text_start;
         w->line_number = 1;
-        w->visible = 1;
+        w->visible = true;
         w->letter = f->next_window_letter++;
         state.current_window = w;
         return w;
@@ -48,7 +48,7 @@ TEST_F(window_closing_test, a_new_window_takes_the_place_of_the_current_one) {
     window_info* lower = state.current_window;  // rows 3-23
 
     window_info* second = open_text("two\n", "two.txt");
-    EXPECT_EQ(lower->visible, 0);
+    EXPECT_FALSE(lower->visible);
     EXPECT_EQ(second->top_row, 3);
     EXPECT_EQ(second->bottom_row, 23);
     EXPECT_EQ(second->letter, 'a');
@@ -68,7 +68,7 @@ TEST_F(window_closing_test, closing_one_of_two_windows_keeps_the_file_and_grows_
     EXPECT_EQ(upper->bottom_row, 23);
     EXPECT_EQ(upper->page_lines, 22);
     EXPECT_EQ(state.file_count, 1);
-    EXPECT_EQ(state.quit_requested, 0);
+    EXPECT_FALSE(state.quit_requested);
     EXPECT_EQ(upper->file->redraw & redraw_current, redraw_current);
     EXPECT_TRUE(windows_consistent());
 
@@ -93,7 +93,7 @@ TEST_F(window_closing_test, a_hidden_window_takes_the_rows_before_a_neighbour_gr
     window_info* lower = state.current_window;
     close_window(lower);
     EXPECT_EQ(state.current_window, hidden);
-    EXPECT_EQ(hidden->visible, 1);
+    EXPECT_TRUE(hidden->visible);
     EXPECT_EQ(hidden->top_row, 12);
     EXPECT_EQ(hidden->bottom_row, 23);
     EXPECT_EQ(hidden->cursor_row, 12);  // row 20 would lie below the window: the top row
@@ -108,7 +108,7 @@ TEST_F(window_closing_test, a_hidden_window_that_had_the_same_rows_is_preferred)
     run_command(split, a);  // a: 1-5, b: 7-23
     window_info* b = state.current_window;
     window_info* other = open_text("x\n", "x.txt");  // in b's rows, b hidden
-    EXPECT_EQ(b->visible, 0);
+    EXPECT_FALSE(b->visible);
     state.current_window = a;
     open_text("y\n", "y.txt");  // in a's rows, a hidden
     state.current_window = other;
@@ -131,7 +131,7 @@ TEST_F(window_closing_test, closing_the_last_window_of_a_file_discards_its_text_
     hidden->letter = w2->file->next_window_letter++;
     ASSERT_TRUE(windows_consistent());
     state.block_file = w2->file;
-    state.block_marked = 1;
+    state.block_marked = true;
     redraw_screen(w1);
     EXPECT_EQ(cells(16, 0, 3), " 3a");
 
@@ -149,7 +149,7 @@ TEST_F(window_closing_test, closing_the_last_window_of_a_file_discards_its_text_
     EXPECT_EQ(w3->line, third->text_start);
     EXPECT_EQ(state.text_end, end_before - 20);
     EXPECT_EQ(state.block_file, nullptr);
-    EXPECT_EQ(state.block_marked, 0);
+    EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(state.current_file, w1->file);
     EXPECT_TRUE(records_consistent());
     EXPECT_TRUE(windows_consistent());
@@ -180,7 +180,7 @@ TEST_F(window_closing_test, letters_are_given_again_after_the_highest_window_clo
 TEST_F(window_closing_test, closing_the_only_window_ends_the_editor) {
     window_info* w = open_text("only\n", "only.txt");
     close_window(w);
-    EXPECT_EQ(state.quit_requested, 1);
+    EXPECT_TRUE(state.quit_requested);
     EXPECT_EQ(state.window_list, nullptr);
     EXPECT_EQ(state.current_window, nullptr);
     EXPECT_EQ(state.file_list, nullptr);
@@ -200,7 +200,7 @@ TEST_F(window_closing_test, open_window_failure_puts_back_the_pool_and_the_curre
     EXPECT_EQ(state.text_end, end_before);
     EXPECT_EQ(state.current_file, first->file);
     EXPECT_EQ(state.current_window, first);
-    EXPECT_EQ(state.quit_requested, 0);
+    EXPECT_FALSE(state.quit_requested);
     EXPECT_TRUE(windows_consistent());
     EXPECT_TRUE(records_consistent());
 
@@ -212,7 +212,7 @@ TEST_F(window_closing_test, open_window_failure_puts_back_the_pool_and_the_curre
     refused_record_allocations = 1;
     keys_.keys("Enter Enter");
     EXPECT_EQ(open_window(), -1);
-    EXPECT_EQ(state.quit_requested, 1);
+    EXPECT_TRUE(state.quit_requested);
     EXPECT_EQ(state.file_count, 0);
 }
 

@@ -128,7 +128,7 @@ TEST_F(window_commands_test, leaving_a_window_stores_its_edited_line) {
     load_line_buffer(w[2]->line, w[2]->bottom_row);
     std::memcpy(state.line_buffer, "LINE", 4);
     run_command(next, w[2]);
-    EXPECT_EQ(state.line_buffer_active, 0);
+    EXPECT_FALSE(state.line_buffer_active);
     EXPECT_EQ(std::string(w[2]->line, 6), "LINE 7");
     EXPECT_TRUE(records_consistent());
 }
@@ -217,8 +217,8 @@ TEST_F(window_commands_test, zoom_gives_the_window_the_whole_screen_and_hides_th
     EXPECT_EQ(w[1]->bottom_row, 23);
     EXPECT_EQ(w[1]->cursor_row, 6);
     EXPECT_EQ(w[1]->page_lines, 22);
-    EXPECT_EQ(w[0]->visible, 0);
-    EXPECT_EQ(w[2]->visible, 0);
+    EXPECT_FALSE(w[0]->visible);
+    EXPECT_FALSE(w[2]->visible);
     for (window_info* s : w) EXPECT_EQ(s->bottom_row, 23);
     EXPECT_EQ(cells(6, 0, 7), "line 12");
     EXPECT_TRUE(windows_consistent());
@@ -264,7 +264,7 @@ TEST_F(window_commands_test, next_hidden_takes_the_rows_of_the_window_it_replace
     EXPECT_EQ(first->top_row, 1);
     EXPECT_EQ(first->bottom_row, 3);
     EXPECT_EQ(first->cursor_row, 3);  // cut to the new bottom row
-    EXPECT_EQ(upper->visible, 0);
+    EXPECT_FALSE(upper->visible);
     EXPECT_EQ(cells(3, 0, 7), "line 30");
     EXPECT_EQ(cells(0, 0, 3), " 1a");
     EXPECT_TRUE(windows_consistent());

@@ -46,8 +46,8 @@ TEST_F(window_tiling_test, windows_that_no_longer_fit_are_hidden_and_come_back) 
     std::vector<window_info*> ws = six_windows();
     state.current_window = ws[2];
     terminal_rows(12);             // rows 0-10 hold five windows of one text row
-    EXPECT_EQ(ws[5]->visible, 0);  // the one farthest from the current window
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ws[i]->visible, 1) << i;
+    EXPECT_FALSE(ws[5]->visible);  // the one farthest from the current window
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(ws[i]->visible) << i;
     EXPECT_EQ(state.window_count, 6);
     EXPECT_TRUE(windows_consistent());
     EXPECT_LE(ws[5]->bottom_row, state.message_row);

@@ -27,14 +27,14 @@ parsed parse(std::vector<std::string> args) {
     return p;
 }
 
-TEST(CommandLine, ListingNameGetsADotWhenItsFileNameHasNone) {
+TEST(command_line, ListingNameGetsADotWhenItsFileNameHasNone) {
     EXPECT_EQ(parse({"fenk", "LIST"}).listing, "LIST.");
     EXPECT_EQ(parse({"fenk", "LIST.TXT"}).listing, "LIST.TXT");
     EXPECT_EQ(parse({"fenk", "cd.1/LIST"}).listing, "cd.1/LIST.");
     EXPECT_EQ(parse({"fenk", "../LIST"}).listing, "../LIST.");
 }
 
-TEST(CommandLine, SwitchesSetTheirSettings) {
+TEST(command_line, SwitchesSetTheirSettings) {
     parsed p = parse({"fenk", "LIST.TXT", "/s5", "-c7", "/e.txt", "/h4", "/n", "/p/tmp/out"});
     EXPECT_EQ(p.settings.Delete_Start, 5);
     EXPECT_EQ(p.settings.Delete_Count, 7);
@@ -46,7 +46,7 @@ TEST(CommandLine, SwitchesSetTheirSettings) {
     EXPECT_EQ(p.settings.Read_Mask, "*.*");
 }
 
-TEST(CommandLine, EdgeCases) {
+TEST(command_line, EdgeCases) {
     // Upper-case letters act as lower-case ones (values other than the
     // defaults, so that an ignored switch shows).
     parsed upper = parse({"fenk", "LIST.TXT", "/S7", "/C4", "/ETXT", "/H5", "/N", "/P/out"});
@@ -81,7 +81,7 @@ TEST(CommandLine, EdgeCases) {
     EXPECT_EQ(parse({"fenk", "L.T", "/h-2"}).settings.header_bias, 2);
 }
 
-TEST(CommandLine, ProgramAndListingAreNeverSwitches) {
+TEST(command_line, ProgramAndListingAreNeverSwitches) {
     // An absolute listing path begins with the switch mark.
     parsed abs = parse({"/usr/bin/fenk", "/home/u/list.txt"});
     EXPECT_EQ(abs.listing, "/home/u/list.txt");
@@ -96,7 +96,7 @@ TEST(CommandLine, ProgramAndListingAreNeverSwitches) {
     EXPECT_EQ(nfirst.settings.No_Delete, 0);
 }
 
-TEST(CommandLine, NumbersAreReadAsA16BitIntHoldsThem) {
+TEST(command_line, NumbersAreReadAsA16BitIntHoldsThem) {
     struct numbers {
         const char* text;
         std::int16_t value;

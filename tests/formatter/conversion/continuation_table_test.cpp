@@ -22,7 +22,7 @@ std::vector<std::int64_t> read_back(continuation_table& table) {
     return out;
 }
 
-TEST(ContinuationTable, GivesBackTheNumbersInOrder) {
+TEST(continuation_table, GivesBackTheNumbersInOrder) {
     continuation_table table(-3);
     std::vector<std::int64_t> numbers = {-3, -3, 1, 1, 1, 2, 40000, 40000, 5'000'000'000};
     for (auto n : numbers) table.add(n);
@@ -33,7 +33,7 @@ TEST(ContinuationTable, GivesBackTheNumbersInOrder) {
     EXPECT_TRUE(read_back(empty).empty());
 }
 
-TEST(ContinuationTable, ALongTableMovesToAnUnlinkedFileAndComesBackWhole) {
+TEST(continuation_table, ALongTableMovesToAnUnlinkedFileAndComesBackWhole) {
     testing_support::temp_dir dir(true);
     continuation_table table(-3);
     std::vector<std::int64_t> numbers;

@@ -45,7 +45,7 @@ struct result {
     bool output_exists = false;
 };
 
-class Conversion : public ::testing::Test {
+class conversion_test : public ::testing::Test {
 protected:
     void SetUp() override {
         reset_fenk_state();

@@ -26,7 +26,7 @@ using testing_support::screen_text;
 const std::string bar_prefix = std::string(31, ' ') + "|";
 const std::string listing = "H1\r\nH2\r\nH3\r\nA\r\n" + bar_prefix + " a\r\nB\r\n";
 
-class ConversionOnScreen : public ::testing::Test {
+class conversion_on_screen_test : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::reset_platform();
@@ -54,7 +54,7 @@ protected:
     testing_support::temp_dir dir{true};
 };
 
-TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
+TEST_F(conversion_on_screen_test, ProgressEndsOnTheLastWriteUpdate) {
     EXPECT_EQ(run_conversion("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     // The label in 0x0D (left by the updates before), the number in 0x34, the
@@ -62,14 +62,14 @@ TEST_F(ConversionOnScreen, ProgressEndsOnTheLastWriteUpdate) {
     EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
 }
 
-TEST_F(ConversionOnScreen, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
+TEST_F(conversion_on_screen_test, ProgressLooksTheSameWhenAFrameIsDueAtTheStart) {
     hb.sleep_ms(1000);  // the first update is drawn at once, the rest held back
     EXPECT_EQ(run_conversion("LIST.TXT").count, 2);
     EXPECT_EQ(screen_text(13, 4, 15), " Write: 2      ");
     EXPECT_EQ(progress_attrs(), std::string(8, '\x0D') + "\x34" + std::string(6, '\x0A'));
 }
 
-TEST_F(ConversionOnScreen, LargeCountsStayInsideTheProgressWindow) {
+TEST_F(conversion_on_screen_test, LargeCountsStayInsideTheProgressWindow) {
     struct count_case {
         bool reading;
         std::int64_t counter;
@@ -96,7 +96,7 @@ TEST_F(ConversionOnScreen, LargeCountsStayInsideTheProgressWindow) {
     }
 }
 
-TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
+TEST_F(conversion_on_screen_test, HeaderLinesShowBlinkingCatinating) {
     testing_support::write_file(dir.file("HDR.TXT"), "H1\r\nH2\r\nH3\r\n");
     EXPECT_EQ(run_conversion("HDR.TXT").count, 0);
     EXPECT_EQ(screen_text(13, 4, 15), "  CATINATING   ");
@@ -104,7 +104,7 @@ TEST_F(ConversionOnScreen, HeaderLinesShowBlinkingCatinating) {
     EXPECT_EQ(screen_attr(13, 16), 0x0A);
 }
 
-TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
+TEST_F(conversion_on_screen_test, NewWriteErrorWindowWaitsForAKey) {
     session_defaults.Write_Path = dir.file("missing");
     EXPECT_THROW(run_conversion("LIST.TXT"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 6, 52), "    New-write error, try a different Drive/Directory");
@@ -125,7 +125,7 @@ TEST_F(ConversionOnScreen, NewWriteErrorWindowWaitsForAKey) {
     EXPECT_FALSE(plat::cursor_hidden());
 }
 
-TEST_F(ConversionOnScreen, WhatAKilledConversionLeftIsNamedInTheFailureWindow) {
+TEST_F(conversion_on_screen_test, WhatAKilledConversionLeftIsNamedInTheFailureWindow) {
     testing_support::write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
     EXPECT_THROW(run_conversion("LIST.TXT"), plat::script_used_up);
     // A long path loses its start; the name and the words stay.
@@ -137,7 +137,7 @@ TEST_F(ConversionOnScreen, WhatAKilledConversionLeftIsNamedInTheFailureWindow) {
     EXPECT_EQ(testing_support::read_file(dir.file("LIST.FNK")), "A a\r\nB");
 }
 
-TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
+TEST_F(conversion_on_screen_test, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
     EXPECT_THROW(run_conversion("NOPE"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 26, 23), " NOPE. - File not found");
     EXPECT_EQ(screen_attr(11, 26), 0x4F);
@@ -153,14 +153,14 @@ TEST_F(ConversionOnScreen, MissingListingShowsItsWindowAndEndsFenkAfterAKey) {
     }
 }
 
-TEST_F(ConversionOnScreen, ALongMissingPathLosesItsStartInTheOneRowWindow) {
+TEST_F(conversion_on_screen_test, ALongMissingPathLosesItsStartInTheOneRowWindow) {
     EXPECT_THROW(run_conversion("/srv/bbs/incoming/cdroms/disc-0042/LISTING.TXT"), plat::script_used_up);
     EXPECT_EQ(screen_text(11, 26, 29), "...STING.TXT - File not found");
     EXPECT_EQ(plat::get_cell(11, 55).ch, 179);  // the border stays
     EXPECT_EQ(plat::get_cell(12, 26).ch, 196);  // nothing wrapped onto the bottom border
 }
 
-TEST_F(ConversionOnScreen, ConsoleTextsAppearAtTheCursor) {
+TEST_F(conversion_on_screen_test, ConsoleTextsAppearAtTheCursor) {
     std::filesystem::create_directory(dir.file("amain.fnk"));
     conversion_result r = run_conversion("LIST.TXT");
     EXPECT_EQ(r.count, -1);

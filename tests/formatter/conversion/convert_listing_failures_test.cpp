@@ -32,7 +32,7 @@ using testing_support::write_file;
 const std::string header = dos_text({"H1", "H2", "H3"});
 const std::string small_listing = header + dos_text({"A", bar_prefix + " a", "B"});
 
-TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
+TEST_F(conversion_test, MissingListingIsReportedAndNothingIsWritten) {
     result r = convert_existing("NOPE");
     EXPECT_EQ(r.count, -1);
     EXPECT_TRUE(r.failed);
@@ -41,14 +41,14 @@ TEST_F(Conversion, MissingListingIsReportedAndNothingIsWritten) {
     EXPECT_FALSE(work_files_left());
 }
 
-TEST_F(Conversion, ADirectoryIsNoListing) {
+TEST_F(conversion_test, ADirectoryIsNoListing) {
     std::filesystem::create_directory(dir.file("LIST.TXT"));
     result r = convert_existing("LIST.TXT");
     EXPECT_EQ(r.count, -1);
     EXPECT_EQ(r.errors, " LIST.TXT - File not found\n");
 }
 
-TEST_F(Conversion, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
+TEST_F(conversion_test, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
     session_defaults.Write_Path = dir.file("no/such/dir");
     result r = convert(small_listing);
     EXPECT_EQ(r.count, -1);
@@ -57,7 +57,7 @@ TEST_F(Conversion, OutputDirectoryThatCannotBeWrittenLeavesTheWorkFiles) {
     EXPECT_EQ(read_file(dir.file("adesc.fnk")), dos_text({" a"}));
 }
 
-TEST_F(Conversion, WorkFilesThatCannotBeCreated) {
+TEST_F(conversion_test, WorkFilesThatCannotBeCreated) {
     std::filesystem::create_directory(dir.file("amain.fnk"));
     result r = convert(small_listing);
     EXPECT_EQ(r.count, -1);
@@ -72,7 +72,7 @@ TEST_F(Conversion, WorkFilesThatCannotBeCreated) {
     EXPECT_FALSE(r.output_exists);
 }
 
-TEST_F(Conversion, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
+TEST_F(conversion_test, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
     write_file(dir.file("victim"), "keep me");
     write_file(dir.file("old"), "stale work file");
     std::filesystem::create_symlink(dir.file("victim"), dir.file("amain.fnk"));
@@ -85,7 +85,7 @@ TEST_F(Conversion, WorkFilesAreCreatedAfreshAndLinksAreNotFollowed) {
     EXPECT_FALSE(work_files_left());
 }
 
-TEST_F(Conversion, OutputThatWouldReplaceTheListingIsRefused) {
+TEST_F(conversion_test, OutputThatWouldReplaceTheListingIsRefused) {
     // Converting LIST.FNK again with Write_Mask .FNK into the same directory.
     write_file(dir.file("LIST.FNK"), small_listing);
     result r = convert_existing("LIST.FNK");
@@ -103,7 +103,7 @@ TEST_F(Conversion, OutputThatWouldReplaceTheListingIsRefused) {
     EXPECT_EQ(read_file(dir.file("LIST.FNK")), small_listing);
 }
 
-TEST_F(Conversion, OutputThatWouldBeAWorkFileIsRefused) {
+TEST_F(conversion_test, OutputThatWouldBeAWorkFileIsRefused) {
     session_defaults.Write_Mask = ".fnk";
     write_file(dir.file("amain.txt"), small_listing);
     result r = convert_existing("amain.txt", "amain.fnk");
@@ -119,7 +119,7 @@ TEST_F(Conversion, OutputThatWouldBeAWorkFileIsRefused) {
     EXPECT_EQ(r.errors, "    Output would replace a work file, change Write_Mask or Write_Path\n");
 }
 
-TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
+TEST_F(conversion_test, ListingThatIsAWorkFileIsRefused) {
     write_file(dir.file("amain.fnk"), small_listing);
     session_defaults.Write_Mask = ".out";
     result r = convert_existing("amain.fnk", "amain.out");
@@ -128,7 +128,7 @@ TEST_F(Conversion, ListingThatIsAWorkFileIsRefused) {
     EXPECT_EQ(read_file(dir.file("amain.fnk")), small_listing);
 }
 
-TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
+TEST_F(conversion_test, AnotherConversionHereHoldsTheWorkFiles) {
     write_file(dir.file("LIST.FNK"), "an older result\r\n");
     plat::unique_fd other(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(other);
@@ -145,7 +145,7 @@ TEST_F(Conversion, AnotherConversionHereHoldsTheWorkFiles) {
 using testing_support::file_size_limit;
 using testing_support::names_in;
 
-TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
+TEST_F(conversion_test, WriteFailuresAreNeverReportedAsLinesWritten) {
     // Entry lines beyond the limit: amain.fnk cannot take them.
     std::string many_entries = header;
     while (many_entries.size() < 3'000'000) many_entries += std::string(70, 'e') + "\r\n";
@@ -184,7 +184,7 @@ TEST_F(Conversion, WriteFailuresAreNeverReportedAsLinesWritten) {
     EXPECT_TRUE(desc.failed);
 }
 
-TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
+TEST_F(conversion_test, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
     // The current directory is gone (nothing can be made in it, root
     // included); TMPDIR is watched. The listing's continuation table is
     // large enough to move out of memory.
@@ -220,7 +220,7 @@ TEST_F(Conversion, WorkFilesGoToAPrivateDirectoryWhenTheCurrentOneTakesNone) {
     EXPECT_EQ(nowhere.errors, "\n Cannot write file\n");
 }
 
-TEST_F(Conversion, WhatAKilledConversionLeftBesideTheOutputIsNamed) {
+TEST_F(conversion_test, WhatAKilledConversionLeftBesideTheOutputIsNamed) {
     write_file(dir.file("LIST.FNK.fenk-Ab12Cd"), "half a list");
     write_file(dir.file("OTHER.FNK.fenk-Ab12Cd"), "another list's");
     result r = convert(small_listing);
@@ -230,7 +230,7 @@ TEST_F(Conversion, WhatAKilledConversionLeftBesideTheOutputIsNamed) {
     EXPECT_EQ(read_file(dir.file("LIST.FNK.fenk-Ab12Cd")), "half a list");
 }
 
-TEST_F(Conversion, TheEngineTakesItsSettingsAndReturnsItsFailures) {
+TEST_F(conversion_test, TheEngineTakesItsSettingsAndReturnsItsFailures) {
     write_file(dir.file("LIST.TXT"), small_listing);
     // The session's record is not read: it would fail and keep every line.
     session_defaults.Write_Path = dir.file("no/such/dir");
@@ -249,7 +249,7 @@ TEST_F(Conversion, TheEngineTakesItsSettingsAndReturnsItsFailures) {
     EXPECT_EQ(missing.listing, "NOPE.");
 }
 
-TEST_F(Conversion, ANewListKeepsTheOldOnesAclAttributesAndOwner) {
+TEST_F(conversion_test, ANewListKeepsTheOldOnesAclAttributesAndOwner) {
     const std::string list = dir.file("LIST.FNK");
     write_file(list, "the older result\r\n");
     if (!testing_support::set_access_acl(list, testing_support::sample_access_acl()))

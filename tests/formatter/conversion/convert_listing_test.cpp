@@ -22,7 +22,7 @@ using namespace std::string_literals;
 
 const std::string header = dos_text({"CD-ROM DISC ONE", "Name         Size   Date      Description", "----"});
 
-TEST_F(Conversion, WorkedExample) {
+TEST_F(conversion_test, WorkedExample) {
     std::string listing = header + dos_text({entry("A.ZIP", "Text of A"), bar_prefix + " first more",
                                              bar_prefix + " second more", entry("B.ZIP", "Text of B")});
     result r = convert(listing);
@@ -41,7 +41,7 @@ struct conversion_case {
 };
 void PrintTo(const conversion_case& c, std::ostream* os) { *os << c.what; }
 
-class ConversionCases : public Conversion, public ::testing::WithParamInterface<conversion_case> {};
+class conversion_cases_test : public conversion_test, public ::testing::WithParamInterface<conversion_case> {};
 
 // The mask codes a test can run: every one this processor has (the passes
 // run their code for any processor with plain and SSE2, their AVX2 code with
@@ -71,7 +71,7 @@ std::string name_of(byte_masks::mask_code c) {
 
 // Each case is converted from a mapped listing with every mask code and from
 // one read through a pipe by the line reader.
-TEST_P(ConversionCases, Converts) {
+TEST_P(conversion_cases_test, Converts) {
     const conversion_case& c = GetParam();
     each_mask_code kernels;
     auto check = [&](const result& r) {
@@ -93,7 +93,7 @@ TEST_P(ConversionCases, Converts) {
 // lines long and short, header continuations, CR LF, LF and lone CR ends)
 // converts alike with every mask code and through the line reader, whose
 // line rules use no masks.
-TEST_F(Conversion, EveryMaskCodeConvertsALargeListingAsTheLineReaderDoes) {
+TEST_F(conversion_test, EveryMaskCodeConvertsALargeListingAsTheLineReaderDoes) {
     std::mt19937 rng(2027);
     std::string listing;
     const char* const ends[] = {"\r\n", "\r\n", "\r\n", "\n", "\r"};
@@ -122,7 +122,7 @@ const std::string x32 = "0123456789ABCDEFGHIJKLMNOPQRSTUV";  // 32 characters
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Listings, ConversionCases,
+    listings, conversion_cases_test,
     ::testing::Values(
         conversion_case{"only header lines", header, "", 0},
         conversion_case{"fewer lines than the header", dos_text({"one", "two"}), "", -1},
@@ -167,9 +167,9 @@ struct settings_case {
 };
 void PrintTo(const settings_case& c, std::ostream* os) { *os << c.what; }
 
-class SettingsCases : public Conversion, public ::testing::WithParamInterface<settings_case> {};
+class settings_cases_test : public conversion_test, public ::testing::WithParamInterface<settings_case> {};
 
-TEST_P(SettingsCases, Apply) {
+TEST_P(settings_cases_test, Apply) {
     const settings_case& c = GetParam();
     session_defaults.Delete_Start = c.start;
     session_defaults.Delete_Count = c.count;
@@ -180,7 +180,7 @@ TEST_P(SettingsCases, Apply) {
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
+INSTANTIATE_TEST_SUITE_P(settings, settings_cases_test,
                          ::testing::Values(settings_case{"defaults, one header line", 13, 19, 0, -1, "0123456789ABCW"},
                                            settings_case{"No Delete", 13, 19, 1, -1, x32 + "W"},
                                            settings_case{"count 0", 13, 0, 0, -1, x32 + "W"},
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, SettingsCases,
 
 // The count of a listing shorter than its header is below zero, -1 among
 // such counts, and is no failure.
-TEST_F(Conversion, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
+TEST_F(conversion_test, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
     result r = convert(dos_text({"H1", "H2"}));
     EXPECT_EQ(r.count, -1);
     EXPECT_FALSE(r.failed);
@@ -199,7 +199,7 @@ TEST_F(Conversion, AListingShorterThanItsHeaderCountsBelowZeroWithoutFailing) {
     EXPECT_EQ(r.errors, "");
 }
 
-TEST_F(Conversion, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
+TEST_F(conversion_test, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
     std::string listing;
     for (int i = 0; i < 40000; ++i) listing += "header\r\n";
     listing += dos_text({"A entry", "B entry"});
@@ -211,7 +211,7 @@ TEST_F(Conversion, MoreThan32767HeaderLinesAreCountedWithoutWrapping) {
     EXPECT_EQ(r.output, "A entry\r\nB entry");
 }
 
-TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
+TEST_F(conversion_test, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
     session_defaults.Delete_Start = 6;
     session_defaults.Delete_Count = 3;
     session_defaults.header_bias = 0;
@@ -229,7 +229,7 @@ TEST_F(Conversion, AnEarlierOccurrenceOfTheRangeIsTheOneDeleted) {
     EXPECT_EQ(convert(dos_text({wide})).output, std::string(10, 'w') + std::string(10, '-') + "0123456789ABCDEFGHIJ!");
 }
 
-TEST_F(Conversion, CountAndLinesGoPast16Bits) {
+TEST_F(conversion_test, CountAndLinesGoPast16Bits) {
     std::string listing = header;
     for (int i = 0; i < 70000; ++i) listing += "E" + std::to_string(i) + "\r\n" + bar_prefix + "d\r\n";
     result r = convert(listing);
@@ -238,7 +238,7 @@ TEST_F(Conversion, CountAndLinesGoPast16Bits) {
     EXPECT_EQ(r.output.find("E40000d\r\nE40001d\r\n") != std::string::npos, true);
 }
 
-TEST_F(Conversion, LinesLongerThanTheReadBufferStayWhole) {
+TEST_F(conversion_test, LinesLongerThanTheReadBufferStayWhole) {
     const std::size_t big = text_line_reader::buffer_size * 2 + 77;
     std::string long_entry = x32 + std::string(big, 'e');
     // A "|" only at the very end makes the whole long line a continuation.
@@ -256,7 +256,7 @@ TEST_F(Conversion, LinesLongerThanTheReadBufferStayWhole) {
     EXPECT_TRUE(r.output == expected);
 }
 
-TEST_F(Conversion, CrLfSplitAcrossReadsIsOneLineEnd) {
+TEST_F(conversion_test, CrLfSplitAcrossReadsIsOneLineEnd) {
     // Put a CR as the last byte the buffer holds, LF right after it.
     std::string listing = "H\r\nH\r\nH\r\n";
     std::string filler = std::string(text_line_reader::buffer_size - listing.size() - 1, 'f');
@@ -266,7 +266,7 @@ TEST_F(Conversion, CrLfSplitAcrossReadsIsOneLineEnd) {
     EXPECT_EQ(r.output.size(), filler.size() - 19 + 2 + 1);
 }
 
-TEST_F(Conversion, ALoneCrAcrossReadsAndAmidLongCrLfTextEndsItsLine) {
+TEST_F(conversion_test, ALoneCrAcrossReadsAndAmidLongCrLfTextEndsItsLine) {
     std::string listing = "H\r\nH\r\nH\r\n";
     std::string filler = std::string(text_line_reader::buffer_size - listing.size() - 1, 'f');
     listing += filler + "\r" + "B\r\n";  // the CR is the last byte of the first read
@@ -282,7 +282,7 @@ TEST_F(Conversion, ALoneCrAcrossReadsAndAmidLongCrLfTextEndsItsLine) {
     EXPECT_TRUE(r.output == expected);
 }
 
-TEST_F(Conversion, OutputGoesToWritePathUnderTheFileNamesBase) {
+TEST_F(conversion_test, OutputGoesToWritePathUnderTheFileNamesBase) {
     std::filesystem::create_directories(dir.file("cd.1"));
     std::filesystem::create_directories(dir.file("out"));
     testing_support::write_file(dir.file("cd.1/CDROM1.TXT"), header + dos_text({"A"}));
@@ -294,7 +294,7 @@ TEST_F(Conversion, OutputGoesToWritePathUnderTheFileNamesBase) {
     EXPECT_FALSE(testing_support::file_exists(dir.file("out/cd.lst")));
 }
 
-TEST_F(Conversion, NameWithoutDotFindsTheFile) {
+TEST_F(conversion_test, NameWithoutDotFindsTheFile) {
     testing_support::write_file(dir.file("LIST"), header + dos_text({"A"}));
     result r = convert_existing("LIST");
     EXPECT_EQ(r.count, 1);
@@ -306,7 +306,7 @@ TEST_F(Conversion, NameWithoutDotFindsTheFile) {
     EXPECT_EQ(r.output, "A");
 }
 
-TEST_F(Conversion, NegativeSettingsDeleteNothingEvenInLinesBeyond65535Bytes) {
+TEST_F(conversion_test, NegativeSettingsDeleteNothingEvenInLinesBeyond65535Bytes) {
     std::string long_entry = x32 + std::string(70000, 'e');
     session_defaults.Delete_Start = -1;
     result r = convert(header + dos_text({long_entry}));
@@ -317,13 +317,13 @@ TEST_F(Conversion, NegativeSettingsDeleteNothingEvenInLinesBeyond65535Bytes) {
     EXPECT_EQ(r.output, long_entry);
 }
 
-TEST_F(Conversion, OutputReplacesAnOlderFile) {
+TEST_F(conversion_test, OutputReplacesAnOlderFile) {
     testing_support::write_file(dir.file("LIST.FNK"), std::string(5000, 'o'));
     result r = convert(header + dos_text({"A"}));
     EXPECT_EQ(r.output, "A");
 }
 
-TEST_F(Conversion, SettingsAreNotChanged) {
+TEST_F(conversion_test, SettingsAreNotChanged) {
     session_defaults.Write_Mask = ".fnk ";
     run_settings before = session_defaults;
     convert(header, "LIST.TXT", "LIST.fnk");
@@ -333,7 +333,7 @@ TEST_F(Conversion, SettingsAreNotChanged) {
 
 }  // namespace
 
-TEST_F(Conversion, AListingReadFromAPipeConvertsTheSame) {
+TEST_F(conversion_test, AListingReadFromAPipeConvertsTheSame) {
     const std::string listing =
         header + dos_text({entry("A.ZIP", "first"), bar_prefix + " more", entry("B.ZIP", "second")});
     result piped = convert_piped(listing);

@@ -17,7 +17,7 @@ using testing_support::read_file;
 using testing_support::temp_dir;
 using testing_support::write_file;
 
-TEST(HelpText, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
+TEST(help_text, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
     // More than one 32768-byte block, and every byte value.
     std::string plain;
     for (int i = 0; i < 70000; ++i) plain += static_cast<char>(i * 7 % 256);
@@ -33,7 +33,7 @@ TEST(HelpText, ScramblingTwiceGivesBackTheTextAcrossBlocks) {
     EXPECT_EQ(back, plain);
 }
 
-TEST(HelpText, TheKeyStreamFollowsTheRules) {
+TEST(help_text, TheKeyStreamFollowsTheRules) {
     // Byte 0: t = K0*0 ^ K0; byte 1: t = K0'*1 ^ K1 with K0' = K0 + K1.
     help_key_stream ks = help_key_start();
     std::uint8_t k0 = ks.K[0], k1 = ks.K[1], k2 = ks.K[2];
@@ -51,13 +51,13 @@ TEST(HelpText, TheKeyStreamFollowsTheRules) {
     }
 }
 
-TEST(HelpText, LoadingKeepsEachLineWithoutItsEnd) {
+TEST(help_text, LoadingKeepsEachLineWithoutItsEnd) {
     std::vector<std::string> table;
     load_help_table("first\r\n\r\nthird line\r\nlast without end", table);
     EXPECT_EQ(table, (std::vector<std::string>{"first", "", "third line", "last without end"}));
 }
 
-TEST(HelpText, TheTableHoldsEightyLines) {
+TEST(help_text, TheTableHoldsEightyLines) {
     std::string text;
     for (int i = 0; i < 85; ++i) text += "line " + std::to_string(i) + "\r\n";
     std::vector<std::string> table;
@@ -66,7 +66,7 @@ TEST(HelpText, TheTableHoldsEightyLines) {
     EXPECT_EQ(table[79], "line 79");
 }
 
-TEST(HelpText, AMissingOrUnreadableHelpFileIsReported) {
+TEST(help_text, AMissingOrUnreadableHelpFileIsReported) {
     temp_dir dir;
     std::string plain;
     EXPECT_EQ(unscramble_help_file(dir.file("none"), plain), help_result::help_not_found);
@@ -74,7 +74,7 @@ TEST(HelpText, AMissingOrUnreadableHelpFileIsReported) {
     EXPECT_EQ(unscramble_help_file(dir.file("unreadable"), plain), help_result::help_not_found);
 }
 
-TEST(HelpText, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
+TEST(help_text, TheShippedHelpTextFitsTheTableAndPlacesTheSettingsAtLine49) {
     std::string plain;
     ASSERT_EQ(unscramble_help_file(testing_support::binary_dir() + "/bin/help.txt", plain), help_result::ok);
     std::vector<std::string> table;

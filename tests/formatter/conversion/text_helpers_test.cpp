@@ -8,12 +8,12 @@ using namespace fenk;
 
 namespace {
 
-TEST(TextHelpers, UpperCaseTouchesOnlyLetters) {
+TEST(text_helpers, UpperCaseTouchesOnlyLetters) {
     EXPECT_EQ(upper_case(".fnk "), ".FNK ");
     EXPECT_EQ(upper_case("/home/Me/x\x82"), "/HOME/ME/X\x82");
 }
 
-TEST(TextHelpers, OutputNamesComeFromTheFileNamePart) {
+TEST(text_helpers, OutputNamesComeFromTheFileNamePart) {
     struct naming {
         const char* listing;
         const char* mask;
@@ -35,7 +35,7 @@ TEST(TextHelpers, OutputNamesComeFromTheFileNamePart) {
     }
 }
 
-TEST(TextHelpers, OutputPathJoinsWithOneSeparator) {
+TEST(text_helpers, OutputPathJoinsWithOneSeparator) {
     EXPECT_EQ(output_file_path("/out", "/d/lists/cdrom1.txt", ".FNK "), "/out/cdrom1.FNK");
     EXPECT_EQ(output_file_path("/out/", "LIST.TXT", ".FNK "), "/out/LIST.FNK");
     EXPECT_EQ(output_file_path("/", "/d/LIST.TXT", ".FNK "), "/LIST.FNK");
@@ -44,7 +44,7 @@ TEST(TextHelpers, OutputPathJoinsWithOneSeparator) {
     EXPECT_EQ(output_file_path(deep, "x.txt", ".FNK "), deep + "/x.FNK");  // full length kept
 }
 
-TEST(TextHelpers, WithDot) {
+TEST(text_helpers, WithDot) {
     EXPECT_EQ(with_dot("LIST"), "LIST.");
     EXPECT_EQ(with_dot("LIST."), "LIST.");
     EXPECT_EQ(with_dot("a.b/LIST"), "a.b/LIST.");

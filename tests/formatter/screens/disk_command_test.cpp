@@ -17,9 +17,9 @@ namespace {
 
 std::string text_at(int row, int col, int count) { return screen_text(row - 1, col - 1, count); }
 
-class DiskCommand : public screens_testing::ScreensFixture {};
+class disk_command_test : public screens_testing::ScreensFixture {};
 
-TEST_F(DiskCommand, StepsThroughTheDrivesFoundSkippingGapsAndWrapping) {
+TEST_F(disk_command_test, StepsThroughTheDrivesFoundSkippingGapsAndWrapping) {
     map_drives({"A", "C", "D"});
     ASSERT_EQ(fenk::state.drive_indicator, "C:");
     const char* expected[] = {"D:", "A:", "C:", "D:"};
@@ -33,7 +33,7 @@ TEST_F(DiskCommand, StepsThroughTheDrivesFoundSkippingGapsAndWrapping) {
     EXPECT_EQ(plat::current_directory(), dir_.file("drive_D"));
 }
 
-TEST_F(DiskCommand, ASingleDriveStaysButTheButtonAndIndicatorAreRedrawn) {
+TEST_F(disk_command_test, ASingleDriveStaysButTheButtonAndIndicatorAreRedrawn) {
     disk_command();
     EXPECT_EQ(fenk::state.drive_indicator, "C:");
     EXPECT_EQ(text_at(5, 10, 4), "\020C:\021");
@@ -44,7 +44,7 @@ TEST_F(DiskCommand, ASingleDriveStaysButTheButtonAndIndicatorAreRedrawn) {
     EXPECT_EQ(text_at(2, 9, 1), "\311");  // raised again: double line
 }
 
-TEST_F(DiskCommand, ThePickSpecKeepsTheReadMask) {
+TEST_F(disk_command_test, ThePickSpecKeepsTheReadMask) {
     map_drives({"C", "E"});
     session_defaults.Read_Mask = "*.txt";
     drive_step();

@@ -53,7 +53,7 @@ screen_shot shoot() {
     return s;
 }
 
-class EditorLaunch : public screens_testing::ScreensFixture {
+class editor_launch_test : public screens_testing::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -80,7 +80,7 @@ protected:
     std::string saved_path_;
 };
 
-TEST_F(EditorLaunch, ThePickedFileOpensInJexAndTheScreenComesBackExactly) {
+TEST_F(editor_launch_test, ThePickedFileOpensInJexAndTheScreenComesBackExactly) {
     map_drives({"C", "D"});
     write_file(work_file("alpha.txt"), "a");
     write_file(work_file("list.fnk"), "l");
@@ -112,7 +112,7 @@ TEST_F(EditorLaunch, ThePickedFileOpensInJexAndTheScreenComesBackExactly) {
     EXPECT_EQ(plat::current_directory(), dir_.file("c"));
 }
 
-TEST_F(EditorLaunch, ThePickerSitsAtItsPlaceWithItsColoursAndShadowAfterTheDriveRound) {
+TEST_F(editor_launch_test, ThePickerSitsAtItsPlaceWithItsColoursAndShadowAfterTheDriveRound) {
     map_drives({"A", "C", "D"});
     write_file(work_file("list.fnk"), "l");
     hb.type("t").wait(1000);
@@ -135,7 +135,7 @@ TEST_F(EditorLaunch, ThePickerSitsAtItsPlaceWithItsColoursAndShadowAfterTheDrive
     EXPECT_TRUE(kit::esc_allowed());
 }
 
-TEST_F(EditorLaunch, HelpAndDiskHotKeysWorkInThePicker) {
+TEST_F(editor_launch_test, HelpAndDiskHotKeysWorkInThePicker) {
     write_file(work_file("hello.fnk"), "h");
     hb.type("t").wait(1000).type("h");
     EXPECT_EQ(run_session(), session_used_up);
@@ -143,7 +143,7 @@ TEST_F(EditorLaunch, HelpAndDiskHotKeysWorkInThePicker) {
     EXPECT_EQ(kit::window_count(), 4);  // main, menu, picker, help viewer
 }
 
-TEST_F(EditorLaunch, EscInThePickerLetsTheMouseReachTheButtonsAgain) {
+TEST_F(editor_launch_test, EscInThePickerLetsTheMouseReachTheButtonsAgain) {
     write_file(work_file("list.fnk"), "l");
     place_recording_jex();
     // After Esc a click on the Help button (mouse row 2) opens the viewer.
@@ -154,7 +154,7 @@ TEST_F(EditorLaunch, EscInThePickerLetsTheMouseReachTheButtonsAgain) {
     EXPECT_EQ(screen_text(7, 5, 11), "help line 0");
 }
 
-TEST_F(EditorLaunch, MissingOrUnstartableJexIsSaidOnOneLineAndTheScreenComesBack) {
+TEST_F(editor_launch_test, MissingOrUnstartableJexIsSaidOnOneLineAndTheScreenComesBack) {
     struct case_ {
         const char* name;
         const char* body;  // null: no jex at all
@@ -196,7 +196,7 @@ TEST_F(EditorLaunch, MissingOrUnstartableJexIsSaidOnOneLineAndTheScreenComesBack
     }
 }
 
-TEST_F(EditorLaunch, JexIsLookedForBesideFenkThenInTheHomeDirectoryThenOnPath) {
+TEST_F(editor_launch_test, JexIsLookedForBesideFenkThenInTheHomeDirectoryThenOnPath) {
     std::string on_path = dir_.file("empty_path/jex");
     write_file(on_path, "#!/bin/sh\n");
     chmod(on_path.c_str(), 0755);

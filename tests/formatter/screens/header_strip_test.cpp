@@ -28,7 +28,7 @@ std::string lines(int count) {
     return s;
 }
 
-class HeaderStrip : public screens_testing::ScreensFixture {
+class header_strip_test : public screens_testing::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(HeaderStrip, ShowsTheTitleRulerPreviewMarkerButtonsAndReadyWindow) {
+TEST_F(header_strip_test, ShowsTheTitleRulerPreviewMarkerButtonsAndReadyWindow) {
     write_file(work_file("list.txt"), "0123456789ABCDEFGHIJ0123456789abcdefghijKLMNOP\r\n" + lines(30));
     strip_and_stop();
     EXPECT_EQ(text_at(2, 13, 21), "HEADER-STRIP OPTION: ");
@@ -79,7 +79,7 @@ TEST_F(HeaderStrip, ShowsTheTitleRulerPreviewMarkerButtonsAndReadyWindow) {
     EXPECT_EQ(text_at(10, 55, 10), std::string(10, ' '));  // panels empty before the first key
 }
 
-TEST_F(HeaderStrip, EnterAtOnceMeansNoHeaderLinesAndGivesBackTheScreen) {
+TEST_F(header_strip_test, EnterAtOnceMeansNoHeaderLinesAndGivesBackTheScreen) {
     hb.keys("Enter");
     EXPECT_EQ(strip(), 0);
     EXPECT_EQ(session_defaults.header_bias, 0);
@@ -87,7 +87,7 @@ TEST_F(HeaderStrip, EnterAtOnceMeansNoHeaderLinesAndGivesBackTheScreen) {
     EXPECT_EQ(kit::window_count(), 0);
 }
 
-TEST_F(HeaderStrip, DownThreeTimesShowsReadingLineFourAndThreeHeaderLines) {
+TEST_F(header_strip_test, DownThreeTimesShowsReadingLineFourAndThreeHeaderLines) {
     hb.keys("Down Down Down");
     strip_and_stop();
     EXPECT_EQ(marker_row(), 7);
@@ -103,7 +103,7 @@ TEST_F(HeaderStrip, DownThreeTimesShowsReadingLineFourAndThreeHeaderLines) {
     EXPECT_EQ(attr_at(7, 55), 0x3E);
 }
 
-TEST_F(HeaderStrip, PlainHAndPActLikeUpAndDown) {
+TEST_F(header_strip_test, PlainHAndPActLikeUpAndDown) {
     hb.keys("Down Down Down").type("H").keys("Enter");
     EXPECT_EQ(strip(), 0);
     EXPECT_EQ(session_defaults.header_bias, -2);
@@ -112,7 +112,7 @@ TEST_F(HeaderStrip, PlainHAndPActLikeUpAndDown) {
     EXPECT_EQ(session_defaults.header_bias, -2);
 }
 
-TEST_F(HeaderStrip, TheMarkerStopsAtEighteenHeaderLinesAndAtTheTop) {
+TEST_F(header_strip_test, TheMarkerStopsAtEighteenHeaderLinesAndAtTheTop) {
     std::string down;
     for (int i = 0; i < 25; ++i) down += "Down ";
     hb.keys(down);
@@ -133,7 +133,7 @@ TEST_F(HeaderStrip, TheMarkerStopsAtEighteenHeaderLinesAndAtTheTop) {
     EXPECT_EQ(text_at(5, 44, 8), "\333       ");
 }
 
-TEST_F(HeaderStrip, EscAndTheRightButtonCancelAndKeepTheHeaderBias) {
+TEST_F(header_strip_test, EscAndTheRightButtonCancelAndKeepTheHeaderBias) {
     hb.keys("Down Esc");
     EXPECT_EQ(strip(), -1);
     EXPECT_EQ(session_defaults.header_bias, -7);
@@ -143,21 +143,21 @@ TEST_F(HeaderStrip, EscAndTheRightButtonCancelAndKeepTheHeaderBias) {
     EXPECT_EQ(session_defaults.header_bias, -7);
 }
 
-TEST_F(HeaderStrip, HoldingTheDownButtonStepsEvery200MillisecondsAndOkAccepts) {
+TEST_F(header_strip_test, HoldingTheDownButtonStepsEvery200MillisecondsAndOkAccepts) {
     hb.mouse(1, 2, 72).wait(500).mouse(0, 2, 72);  // steps at 0, 200 and 400 ms
     hb.wait(50).mouse(1, 3, 75).wait(120).mouse(0, 3, 75);
     EXPECT_EQ(strip(), 0);
     EXPECT_EQ(session_defaults.header_bias, -3);
 }
 
-TEST_F(HeaderStrip, HoldingTheUpButtonShowsItPressedUntilReleased) {
+TEST_F(header_strip_test, HoldingTheUpButtonShowsItPressedUntilReleased) {
     hb.keys("Down Down").mouse(1, 3, 68).wait(100);
     strip_and_stop();
     EXPECT_EQ(text_at(3, 69, 1), "\332");  // pressed: single line
     EXPECT_EQ(marker_row(), 4);
 }
 
-TEST_F(HeaderStrip, AShortListingLeavesBlankRowsAndTheMarkerStillGoesToRow22) {
+TEST_F(header_strip_test, AShortListingLeavesBlankRowsAndTheMarkerStillGoesToRow22) {
     write_file(work_file("list.txt"), "ONE\r\nTWO");
     std::string down;
     for (int i = 0; i < 20; ++i) down += "Down ";
@@ -169,7 +169,7 @@ TEST_F(HeaderStrip, AShortListingLeavesBlankRowsAndTheMarkerStillGoesToRow22) {
     EXPECT_EQ(text_at(10, 55, 22), "Header Bias   :-[18]  ");
 }
 
-TEST_F(HeaderStrip, ALongHeaderLineIsOneRowSoTheMarkerCountsWhatTheConversionCounts) {
+TEST_F(header_strip_test, ALongHeaderLineIsOneRowSoTheMarkerCountsWhatTheConversionCounts) {
     write_file(work_file("list.txt"), std::string(600, 'x') + "\r\nSECOND\r\nTHIRD\r\n");
     hb.keys("Down");
     strip_and_stop();
@@ -177,7 +177,7 @@ TEST_F(HeaderStrip, ALongHeaderLineIsOneRowSoTheMarkerCountsWhatTheConversionCou
     EXPECT_EQ(text_at(7, 55, 21), "Reading Line  :+[2]  ");
 }
 
-TEST_F(HeaderStrip, HeaderRowsHoldingABarAreNotCountedAsHeaderLines) {
+TEST_F(header_strip_test, HeaderRowsHoldingABarAreNotCountedAsHeaderLines) {
     // The conversion strips entry lines; a "|" row belongs to the entry above.
     write_file(work_file("list.txt"), "TITLE\r\n  | subtitle\r\nCOLUMNS\r\nDATA\r\n");
     hb.keys("Down Down Down");
@@ -190,7 +190,7 @@ TEST_F(HeaderStrip, HeaderRowsHoldingABarAreNotCountedAsHeaderLines) {
     EXPECT_EQ(session_defaults.header_bias, -2);
 }
 
-TEST_F(HeaderStrip, AListingThatCannotBeOpenedGivesZeroAndShowsNothing) {
+TEST_F(header_strip_test, AListingThatCannotBeOpenedGivesZeroAndShowsNothing) {
     EXPECT_EQ(header_strip_screen(work_file("missing.txt")), 0);
     EXPECT_EQ(header_strip_screen(""), 0);
     EXPECT_EQ(screen_text(0, 0, 80), std::string(80, '.'));

@@ -20,7 +20,7 @@ namespace {
 std::string text_at(int row, int col, int count) { return screen_text(row - 1, col - 1, count); }
 int attr_at(int row, int col) { return screen_attr(row - 1, col - 1); }
 
-class HelpViewer : public screens_testing::ScreensFixture {
+class help_viewer_test : public screens_testing::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(HelpViewer, ShowsThirteenLinesWithTheScrollBarAndTheThumbAtTheTop) {
+TEST_F(help_viewer_test, ShowsThirteenLinesWithTheScrollBarAndTheThumbAtTheTop) {
     fenk::state.help_table[1] = std::string(69, 'a') + "bcd";  // longer than the 70 columns
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 11), "help line 0");
@@ -60,7 +60,7 @@ TEST_F(HelpViewer, ShowsThirteenLinesWithTheScrollBarAndTheThumbAtTheTop) {
     EXPECT_EQ(attr_at(3, 5), 0x3F);
 }
 
-TEST_F(HelpViewer, DownAndUpScrollByALineAndMoveTheThumb) {
+TEST_F(help_viewer_test, DownAndUpScrollByALineAndMoveTheThumb) {
     hb.wait(300).keys("Down Down");
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 2 ");
@@ -72,7 +72,7 @@ TEST_F(HelpViewer, DownAndUpScrollByALineAndMoveTheThumb) {
     EXPECT_EQ(text_at(8, 6, 12), "help line 2 ");
 }
 
-TEST_F(HelpViewer, TheLastLineTakesTheThumbToTheBottomAndScrollingStopsThere) {
+TEST_F(help_viewer_test, TheLastLineTakesTheThumbToTheBottomAndScrollingStopsThere) {
     hb.wait(300).keys(repeat("Down", 80));
     view_and_stop();
     EXPECT_EQ(text_at(20, 6, 12), "help line 71");
@@ -80,7 +80,7 @@ TEST_F(HelpViewer, TheLastLineTakesTheThumbToTheBottomAndScrollingStopsThere) {
     EXPECT_EQ(thumb_row(), 19);
 }
 
-TEST_F(HelpViewer, AShortHelpTextCannotBeScrolled) {
+TEST_F(help_viewer_test, AShortHelpTextCannotBeScrolled) {
     fenk::state.help_table = numbered_help(13);
     hb.wait(300).keys("Down Down Up");
     view_and_stop();
@@ -88,7 +88,7 @@ TEST_F(HelpViewer, AShortHelpTextCannotBeScrolled) {
     EXPECT_EQ(text_at(20, 6, 12), "help line 12");
 }
 
-TEST_F(HelpViewer, FromTheSettingsItStartsAtLine49AndScrollsBackToTheStart) {
+TEST_F(help_viewer_test, FromTheSettingsItStartsAtLine49AndScrollsBackToTheStart) {
     fenk::state.help_start_line = 49;
     view_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 49");
@@ -100,7 +100,7 @@ TEST_F(HelpViewer, FromTheSettingsItStartsAtLine49AndScrollsBackToTheStart) {
     EXPECT_EQ(text_at(20, 6, 12), "help line 12");
 }
 
-TEST_F(HelpViewer, AStartLinePastAShortTextShowsItFromTheTop) {
+TEST_F(help_viewer_test, AStartLinePastAShortTextShowsItFromTheTop) {
     fenk::state.help_table = numbered_help(20);
     fenk::state.help_start_line = 49;
     hb.wait(300).keys("Up Down");
@@ -108,7 +108,7 @@ TEST_F(HelpViewer, AStartLinePastAShortTextShowsItFromTheTop) {
     EXPECT_EQ(text_at(8, 6, 12), "help line 1 ");
 }
 
-TEST_F(HelpViewer, TheArrowsOfTheBarScrollWhileHeldAndTheRightButtonCloses) {
+TEST_F(help_viewer_test, TheArrowsOfTheBarScrollWhileHeldAndTheRightButtonCloses) {
     hb.wait(300).mouse(1, 19, 75).wait(60).mouse(0, 19, 75);  // held: a line every 20 ms or so
     hb.mouse(1, 7, 75).mouse(0, 7, 75);                       // back one
     hb.mouse(2, 12, 30).mouse(0, 12, 30);
@@ -117,7 +117,7 @@ TEST_F(HelpViewer, TheArrowsOfTheBarScrollWhileHeldAndTheRightButtonCloses) {
     for (int r = 5; r <= 21; ++r) EXPECT_EQ(screen_text(r, 3, 76), std::string(76, '.')) << r;
 }
 
-TEST_F(HelpViewer, HeldArrowScrollsSeveralLines) {
+TEST_F(help_viewer_test, HeldArrowScrollsSeveralLines) {
     hb.wait(300).mouse(1, 19, 75).wait(60).mouse(0, 19, 75);
     view_and_stop();
     std::string top = text_at(8, 6, 12);
@@ -125,7 +125,7 @@ TEST_F(HelpViewer, HeldArrowScrollsSeveralLines) {
     EXPECT_NE(top, "help line 1 ");
 }
 
-TEST_F(HelpViewer, EscClosesAndKeysTypedBeforeItOpenedAreThrownAway) {
+TEST_F(help_viewer_test, EscClosesAndKeysTypedBeforeItOpenedAreThrownAway) {
     plat::unread_keystroke({0x011B, 0});
     hb.keys("Down Down").wait(300).keys("Esc");
     help_viewer();

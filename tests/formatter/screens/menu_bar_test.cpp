@@ -32,7 +32,7 @@ const std::string listing = "CD-ROM TITLE\r\n" + std::string("Name  Size  Date\r
                             entry("FILE2.ZIP", "Second file");
 const std::string converted = "FILE1.ZIP    First file more text\r\nFILE2.ZIP    Second file";
 
-class MenuBar : public screens_testing::ScreensFixture {
+class menu_bar_test : public screens_testing::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -41,7 +41,7 @@ protected:
     bool bar_on(int row) const { return screen_attr(row, 70) == 0x71 && screen_attr(row, 75) == 0x71; }
 };
 
-TEST_F(MenuBar, StartsOnMenuAndEscOrTheRightButtonDoNothing) {
+TEST_F(menu_bar_test, StartsOnMenuAndEscOrTheRightButtonDoNothing) {
     hb.keys("Esc").mouse(2, 12, 40).mouse(0, 12, 40).wait(100);
     EXPECT_EQ(run_session(), session_used_up);
     EXPECT_EQ(screen_text(2, 70, 6), " Exit ");
@@ -52,13 +52,13 @@ TEST_F(MenuBar, StartsOnMenuAndEscOrTheRightButtonDoNothing) {
     EXPECT_FALSE(kit::esc_allowed());
 }
 
-TEST_F(MenuBar, ExitGivesBackTheScreenFENKFound) {
+TEST_F(menu_bar_test, ExitGivesBackTheScreenFENKFound) {
     hb.keys("Up Enter");
     EXPECT_EQ(run_session(), 0);
     for (int r = 0; r < plat::screen_rows; ++r) EXPECT_EQ(screen_text(r, 0, 80), std::string(80, '.')) << r;
 }
 
-TEST_F(MenuBar, TypingHInTheRunPickerGoesToThePickerAndHelpComesBackAfterEsc) {
+TEST_F(menu_bar_test, TypingHInTheRunPickerGoesToThePickerAndHelpComesBackAfterEsc) {
     write_file(work_file("alpha.txt"), "a");
     write_file(work_file("hello.cd"), "h");
     hb.type("r").type("h");
@@ -69,7 +69,7 @@ TEST_F(MenuBar, TypingHInTheRunPickerGoesToThePickerAndHelpComesBackAfterEsc) {
     EXPECT_EQ(kit::window_count(), 3);
 }
 
-TEST_F(MenuBar, TheBarOfTheRunPickerFollowsTypedLetters) {
+TEST_F(menu_bar_test, TheBarOfTheRunPickerFollowsTypedLetters) {
     write_file(work_file("alpha.txt"), "a");
     write_file(work_file("hello.cd"), "h");
     hb.type("r").type("h");
@@ -80,7 +80,7 @@ TEST_F(MenuBar, TheBarOfTheRunPickerFollowsTypedLetters) {
     EXPECT_EQ(kit::window_count(), 4);  // main, menu, frame, picker: no help window
 }
 
-TEST_F(MenuBar, RunConvertsThePickedListingAndShowsTheResult) {
+TEST_F(menu_bar_test, RunConvertsThePickedListingAndShowsTheResult) {
     write_file(work_file("list.txt"), listing);
     hb.keys("Down Enter Enter");
     EXPECT_EQ(run_session(), session_used_up);  // waiting on the result window
@@ -92,7 +92,7 @@ TEST_F(MenuBar, RunConvertsThePickedListingAndShowsTheResult) {
     EXPECT_TRUE(kit::esc_allowed());
 }
 
-TEST_F(MenuBar, TheKeyThatLeavesTheResultWindowIsTakenByTheMenuBar) {
+TEST_F(menu_bar_test, TheKeyThatLeavesTheResultWindowIsTakenByTheMenuBar) {
     write_file(work_file("list.txt"), listing);
     hb.keys("Down Enter Enter").wait(100).keys("Enter");
     EXPECT_EQ(run_session(), session_used_up);
@@ -101,7 +101,7 @@ TEST_F(MenuBar, TheKeyThatLeavesTheResultWindowIsTakenByTheMenuBar) {
     EXPECT_EQ(kit::window_count(), 4);
 }
 
-TEST_F(MenuBar, TheRightButtonAlsoLeavesTheResultWindow) {
+TEST_F(menu_bar_test, TheRightButtonAlsoLeavesTheResultWindow) {
     write_file(work_file("list.txt"), listing);
     hb.keys("Down Enter Enter").wait(100).mouse(2, 20, 20).mouse(0, 20, 20).wait(100);
     EXPECT_EQ(run_session(), session_used_up);
@@ -110,7 +110,7 @@ TEST_F(MenuBar, TheRightButtonAlsoLeavesTheResultWindow) {
     EXPECT_FALSE(kit::esc_allowed());
 }
 
-TEST_F(MenuBar, EscInThePickerWithHeaderCheckOnShowsNoHeaderStripAndConvertsNothing) {
+TEST_F(menu_bar_test, EscInThePickerWithHeaderCheckOnShowsNoHeaderStripAndConvertsNothing) {
     write_file(work_file("list.txt"), listing);
     session_defaults.Header_Check = 1;
     hb.keys("Down Enter Esc").wait(100);
@@ -120,7 +120,7 @@ TEST_F(MenuBar, EscInThePickerWithHeaderCheckOnShowsNoHeaderStripAndConvertsNoth
     EXPECT_FALSE(kit::esc_allowed());
 }
 
-TEST_F(MenuBar, HeaderCheckShowsTheStripAndItsMarkerSetsTheHeaderLines) {
+TEST_F(menu_bar_test, HeaderCheckShowsTheStripAndItsMarkerSetsTheHeaderLines) {
     write_file(work_file("list.txt"), listing);
     session_defaults.Header_Check = 1;
     // The marker on FILE2: five rows above it, one of them FILE1's continuation.
@@ -130,7 +130,7 @@ TEST_F(MenuBar, HeaderCheckShowsTheStripAndItsMarkerSetsTheHeaderLines) {
     EXPECT_EQ(read_file(work_file("list.FNK")), "FILE2.ZIP    Second file");
 }
 
-TEST_F(MenuBar, EscOnTheHeaderStripConvertsNothing) {
+TEST_F(menu_bar_test, EscOnTheHeaderStripConvertsNothing) {
     write_file(work_file("list.txt"), listing);
     session_defaults.Header_Check = 1;
     hb.keys("Down Enter Enter Down Esc").wait(100);
@@ -140,7 +140,7 @@ TEST_F(MenuBar, EscOnTheHeaderStripConvertsNothing) {
     EXPECT_EQ(kit::window_count(), 2);
 }
 
-TEST_F(MenuBar, AWriteMaskTypedInLowerCaseIsShownInUpperCaseButKept) {
+TEST_F(menu_bar_test, AWriteMaskTypedInLowerCaseIsShownInUpperCaseButKept) {
     write_file(work_file("list.txt"), listing);
     session_defaults.Write_Mask = ".fnk";
     hb.keys("Down Enter Enter");
@@ -150,7 +150,7 @@ TEST_F(MenuBar, AWriteMaskTypedInLowerCaseIsShownInUpperCaseButKept) {
     EXPECT_EQ(read_file(work_file("list.fnk")), converted);
 }
 
-TEST_F(MenuBar, TheLeftButtonOnTheHelpButtonOpensTheHelpViewer) {
+TEST_F(menu_bar_test, TheLeftButtonOnTheHelpButtonOpensTheHelpViewer) {
     hb.wait(20).mouse(1, 2, 4).mouse(0, 2, 4).wait(300);
     EXPECT_EQ(run_session(), session_used_up);
     EXPECT_EQ(screen_text(7, 5, 11), "help line 0");

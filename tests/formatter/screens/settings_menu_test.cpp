@@ -21,7 +21,7 @@ namespace {
 std::string text_at(int row, int col, int count) { return screen_text(row - 1, col - 1, count); }
 int attr_at(int row, int col) { return screen_attr(row - 1, col - 1); }
 
-class SettingsPanel : public screens_testing::ScreensFixture {
+class settings_panel_test : public screens_testing::ScreensFixture {
 protected:
     void SetUp() override {
         ScreensFixture::SetUp();
@@ -42,14 +42,14 @@ protected:
     }
 };
 
-TEST(SettingsPanelStep, ColumnNumbersRunUpTo79AndRoundAgainFromOne) {
+TEST(settings_panel_step, ColumnNumbersRunUpTo79AndRoundAgainFromOne) {
     struct step_case {
         int from, to;
     } cases[] = {{13, 14}, {0, 1}, {78, 79}, {79, 1}, {80, 80}, {200, 200}};
     for (auto c : cases) EXPECT_EQ(stepped_column(c.from), c.to) << c.from;
 }
 
-TEST_F(SettingsPanel, ThePanelShowsTitleItemsAndValues) {
+TEST_F(settings_panel_test, ThePanelShowsTitleItemsAndValues) {
     panel_and_stop();
     EXPECT_EQ(text_at(8, 17, 41), "        Toggle Session Defaults: [return]");
     EXPECT_EQ(attr_at(8, 25), 0x7F);
@@ -76,7 +76,7 @@ TEST_F(SettingsPanel, ThePanelShowsTitleItemsAndValues) {
     EXPECT_TRUE(kit::esc_allowed());
 }
 
-TEST_F(SettingsPanel, EscClosesEverythingAndPutsTheFlagsBack) {
+TEST_F(settings_panel_test, EscClosesEverythingAndPutsTheFlagsBack) {
     kit::set_text_background(5);
     hb.keys("Esc");
     panel();
@@ -87,7 +87,7 @@ TEST_F(SettingsPanel, EscClosesEverythingAndPutsTheFlagsBack) {
     EXPECT_EQ(kit::text_background(), 5);
 }
 
-TEST_F(SettingsPanel, TogglesFlipAndShowTheirValue) {
+TEST_F(settings_panel_test, TogglesFlipAndShowTheirValue) {
     hb.keys("Enter").type("nn").type("n").keys("Esc");
     panel();
     EXPECT_EQ(session_defaults.Header_Check, 1);
@@ -98,7 +98,7 @@ TEST_F(SettingsPanel, TogglesFlipAndShowTheirValue) {
     EXPECT_EQ(text_at(15, 46, 3), "ON ");
 }
 
-TEST_F(SettingsPanel, DeleteStartStepsFrom13To79AndThenTo1) {
+TEST_F(settings_panel_test, DeleteStartStepsFrom13To79AndThenTo1) {
     hb.type("s");
     panel_and_stop();
     EXPECT_EQ(text_at(11, 46, 3), "14 ");
@@ -113,7 +113,7 @@ TEST_F(SettingsPanel, DeleteStartStepsFrom13To79AndThenTo1) {
     EXPECT_EQ(session_defaults.Delete_Count, 20);
 }
 
-TEST_F(SettingsPanel, ReadMaskTakesUpToThreeCharactersAndRebuildsThePickSpec) {
+TEST_F(settings_panel_test, ReadMaskTakesUpToThreeCharactersAndRebuildsThePickSpec) {
     hb.type("r").type("tx");
     panel_and_stop();
     EXPECT_EQ(text_at(11, 26, 21), " Enter new Mask:   *.");
@@ -130,21 +130,21 @@ TEST_F(SettingsPanel, ReadMaskTakesUpToThreeCharactersAndRebuildsThePickSpec) {
     EXPECT_EQ(kit::window_count(), 25);  // the prompt window closed
 }
 
-TEST_F(SettingsPanel, EnterAtOnceAtAMaskPromptKeepsTheMask) {
+TEST_F(settings_panel_test, EnterAtOnceAtAMaskPromptKeepsTheMask) {
     hb.type("r").keys("Enter").type("w").keys("Enter Esc");
     panel();
     EXPECT_EQ(session_defaults.Read_Mask, "*.*");
     EXPECT_EQ(session_defaults.Write_Mask, ".FNK ");
 }
 
-TEST_F(SettingsPanel, WriteMaskIsKeptAsTypedAndShownInUpperCase) {
+TEST_F(settings_panel_test, WriteMaskIsKeptAsTypedAndShownInUpperCase) {
     hb.type("w").type("lst").keys("Enter");
     panel_and_stop();
     EXPECT_EQ(session_defaults.Write_Mask, ".lst");
     EXPECT_EQ(text_at(14, 46, 5), "*.LST");
 }
 
-TEST_F(SettingsPanel, WritePathNeedsThreeCharactersAndKeepsItsCase) {
+TEST_F(settings_panel_test, WritePathNeedsThreeCharactersAndKeepsItsCase) {
     hb.type("p").type("ab").keys("Enter");
     hb.type("p").type("../Out/lists").keys("Enter");
     panel_and_stop();
@@ -153,7 +153,7 @@ TEST_F(SettingsPanel, WritePathNeedsThreeCharactersAndKeepsItsCase) {
     EXPECT_EQ(attr_at(17, 46), 0x31);
 }
 
-TEST_F(SettingsPanel, WritePathPromptTakesAWholePathInAScrollingField) {
+TEST_F(settings_panel_test, WritePathPromptTakesAWholePathInAScrollingField) {
     const std::string path = "/srv/bbs/lists/new/cd-roms/2026";
     hb.type("p").type(path);
     panel_and_stop();
@@ -170,7 +170,7 @@ TEST_F(SettingsPanel, WritePathPromptTakesAWholePathInAScrollingField) {
     EXPECT_EQ(session_defaults.Write_Path, path);
 }
 
-TEST_F(SettingsPanel, APasteIsTypedIntoThePromptUpToItsLength) {
+TEST_F(settings_panel_test, APasteIsTypedIntoThePromptUpToItsLength) {
     const std::string path = "/home/sysop/bbs/" + std::string(200, 'x') + "/out";
     hb.type("p").paste(path + "\n").keys("Enter");
     hb.type("r").paste("t\tx\nabc").keys("Enter");
@@ -181,14 +181,14 @@ TEST_F(SettingsPanel, APasteIsTypedIntoThePromptUpToItsLength) {
     EXPECT_EQ(session_defaults.Write_Mask, ".lst");
 }
 
-TEST_F(SettingsPanel, ALongWritePathIsShownByItsEndInItsField) {
+TEST_F(settings_panel_test, ALongWritePathIsShownByItsEndInItsField) {
     session_defaults.Write_Path = "/home/someone/bbs/cd-lists/out";
     panel_and_stop();
     EXPECT_EQ(text_at(17, 46, 18), "...BS/CD-LISTS/OUT");
     EXPECT_EQ(text_at(17, 64, 1), "\263");  // the panel's border stays
 }
 
-TEST_F(SettingsPanel, HOpensTheHelpViewerAtTheSettingsSection) {
+TEST_F(settings_panel_test, HOpensTheHelpViewerAtTheSettingsSection) {
     hb.type("h");
     panel_and_stop();
     EXPECT_EQ(text_at(8, 6, 12), "help line 49");

@@ -12,7 +12,7 @@
 
 namespace {
 
-class Drives : public ::testing::Test {
+class drives_test : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path().string();
@@ -33,7 +33,7 @@ protected:
     std::string previous_;
 };
 
-TEST_F(Drives, TheSettingMapsLettersAndDropsMissingDirectories) {
+TEST_F(drives_test, TheSettingMapsLettersAndDropsMissingDirectories) {
     use_map("C=" + dir_.file("c") + ";d:=" + dir_.file("d") + ";E=" + dir_.file("nowhere"));
     EXPECT_TRUE(plat::drive_available(3));
     EXPECT_TRUE(plat::drive_available(4));
@@ -42,7 +42,7 @@ TEST_F(Drives, TheSettingMapsLettersAndDropsMissingDirectories) {
     EXPECT_EQ(plat::drive_name(4), "D:");
 }
 
-TEST_F(Drives, TheStartingDriveIsTheLongestMatchAndEachDriveKeepsItsDirectory) {
+TEST_F(drives_test, TheStartingDriveIsTheLongestMatchAndEachDriveKeepsItsDirectory) {
     std::filesystem::current_path(dir_.file("c/work"));
     use_map("Z=/;C=" + dir_.file("c") + ";D=" + dir_.file("d"));
     EXPECT_EQ(plat::current_drive(), 3);
@@ -56,7 +56,7 @@ TEST_F(Drives, TheStartingDriveIsTheLongestMatchAndEachDriveKeepsItsDirectory) {
     EXPECT_EQ(plat::current_drive(), 3);
 }
 
-TEST_F(Drives, TheDriveOfAPathIsTheOneWithTheLongestMatchingRoot) {
+TEST_F(drives_test, TheDriveOfAPathIsTheOneWithTheLongestMatchingRoot) {
     // The longer root has the later letter: scanning A to Z would stop at C.
     struct case_t {
         std::string map;
@@ -78,7 +78,7 @@ TEST_F(Drives, TheDriveOfAPathIsTheOneWithTheLongestMatchingRoot) {
     }
 }
 
-TEST_F(Drives, ByDefaultCIsHomeAndZIsTheRoot) {
+TEST_F(drives_test, ByDefaultCIsHomeAndZIsTheRoot) {
     unsetenv(plat::drive_map_setting);
     setenv("HOME", dir_.path().c_str(), 1);
     plat::reset_drives();
@@ -86,7 +86,7 @@ TEST_F(Drives, ByDefaultCIsHomeAndZIsTheRoot) {
     EXPECT_EQ(plat::drive_root(26), "/");
 }
 
-TEST(Paths, JoiningNeverDoublesTheSeparator) {
+TEST(paths, JoiningNeverDoublesTheSeparator) {
     EXPECT_EQ(plat::join_path("/", "LIST.FNK"), "/LIST.FNK");
     EXPECT_EQ(plat::join_path("/out/", "LIST.FNK"), "/out/LIST.FNK");
     EXPECT_EQ(plat::join_path("/out", "LIST.FNK"), "/out/LIST.FNK");

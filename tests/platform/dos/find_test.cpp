@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(DosWildcards, MatchAsDosDoesIgnoringCase) {
+TEST(dos_wildcards, MatchAsDosDoesIgnoringCase) {
     struct case_t {
         const char* mask;
         const char* name;
@@ -43,7 +43,7 @@ TEST(DosWildcards, MatchAsDosDoesIgnoringCase) {
     }
 }
 
-TEST(DosFind, FindsMatchingFilesAndDirectoriesOnlyWhenAskedFor) {
+TEST(dos_find, FindsMatchingFilesAndDirectoriesOnlyWhenAskedFor) {
     testing_support::temp_dir dir;
     testing_support::write_file(dir.file("a.txt"), "x");
     testing_support::write_file(dir.file("B.TXT"), "yy");
@@ -65,7 +65,7 @@ TEST(DosFind, FindsMatchingFilesAndDirectoriesOnlyWhenAskedFor) {
     EXPECT_EQ(plat::find_first(dir.path() + "/missing/*.*", 0, fd), plat::dos_path_not_found);
 }
 
-TEST(DosAttributes, ReadOnlyIsTheWritePermissionAndArchiveReadsAsSet) {
+TEST(dos_attributes, ReadOnlyIsTheWritePermissionAndArchiveReadsAsSet) {
     testing_support::temp_dir dir;
     std::string f = dir.file("f.txt");
     testing_support::write_file(f, "x");
@@ -90,7 +90,7 @@ TEST(DosAttributes, ReadOnlyIsTheWritePermissionAndArchiveReadsAsSet) {
     EXPECT_EQ(plat::get_file_attributes(dir.file("f.txt/none").c_str(), &a), plat::dos_path_not_found);
 }
 
-TEST(DosAttributes, HiddenAndSystemAreKeptWhereTheFileSystemAllows) {
+TEST(dos_attributes, HiddenAndSystemAreKeptWhereTheFileSystemAllows) {
     testing_support::temp_dir dir;
     std::string f = dir.file("f.txt");
     testing_support::write_file(f, "x");

@@ -22,7 +22,7 @@ std::string hex(std::uint16_t code, std::uint8_t shift) {
 
 std::string hex(const std::optional<plat::keystroke>& k) { return k ? hex(k->code, k->shift) : std::string("none"); }
 
-TEST(KeyNames, NameTheBiosKeystrokesOfAUsEnhancedKeyboard) {
+TEST(key_names, NameTheBiosKeystrokesOfAUsEnhancedKeyboard) {
     struct name_case {
         const char* name;
         std::uint16_t code;
@@ -157,7 +157,7 @@ TEST(KeyNames, NameTheBiosKeystrokesOfAUsEnhancedKeyboard) {
     }
 }
 
-TEST(KeyNames, NamesWithoutAKeystrokeAreRefused) {
+TEST(key_names, NamesWithoutAKeystrokeAreRefused) {
     for (const char* name : {"", "Foo", "Shift-", "Ctrl-1", "Ctrl-;", "Alt-Keypad-5", "F13", "Hyper-A", "Ctrl-Ctrl",
                              "é", "Grey-F1", "Keypad-Q"}) {
         SCOPED_TRACE(name);
@@ -165,7 +165,7 @@ TEST(KeyNames, NamesWithoutAKeystrokeAreRefused) {
     }
 }
 
-TEST(KeyNames, TypingACharacter) {
+TEST(key_names, TypingACharacter) {
     struct char_case {
         unsigned char ch;
         std::uint16_t code;

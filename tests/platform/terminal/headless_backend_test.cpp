@@ -11,7 +11,7 @@
 
 namespace {
 
-class Headless : public ::testing::Test {
+class headless_test : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::reset_platform();
@@ -21,7 +21,7 @@ protected:
     plat::headless_backend hb;
 };
 
-TEST_F(Headless, KeysArriveInOrderWithConioPrefixes) {
+TEST_F(headless_test, KeysArriveInOrderWithConioPrefixes) {
     hb.keys("F1 Up").type("a");
     EXPECT_EQ(plat::getch(), 0);
     EXPECT_EQ(plat::getch(), 0x3B);
@@ -30,7 +30,7 @@ TEST_F(Headless, KeysArriveInOrderWithConioPrefixes) {
     EXPECT_EQ(plat::getch(), 'a');
 }
 
-TEST_F(Headless, PastesAndResizesComeInOrderWithTheKeys) {
+TEST_F(headless_test, PastesAndResizesComeInOrderWithTheKeys) {
     hb.type("a").paste("one\ntwo").resize(40).type("b").paste("x").resize(30);
     EXPECT_EQ(plat::read_keystroke().code, 0x1E61);
     EXPECT_EQ(plat::read_keystroke().code, plat::paste_keystroke);
@@ -54,7 +54,7 @@ TEST_F(Headless, PastesAndResizesComeInOrderWithTheKeys) {
     EXPECT_EQ(plat::paste_text(), "y");
 }
 
-TEST_F(Headless, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {
+TEST_F(headless_test, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {
     hb.wait(500).keys("Enter");
     std::uint64_t start = plat::milliseconds();
     while (!plat::key_waiting()) {}
@@ -62,7 +62,7 @@ TEST_F(Headless, AWaitHoldsBackTheNextKeyOnTheVirtualClock) {
     EXPECT_LT(plat::milliseconds() - start, 520u);
 }
 
-TEST_F(Headless, PauseEndsEarlyWhenAKeyIsWaitingAndDoesNotTakeIt) {
+TEST_F(headless_test, PauseEndsEarlyWhenAKeyIsWaitingAndDoesNotTakeIt) {
     hb.wait(100).keys("Esc");
     std::uint64_t start = plat::milliseconds();
     plat::pause_until_key(1000);
@@ -70,12 +70,12 @@ TEST_F(Headless, PauseEndsEarlyWhenAKeyIsWaitingAndDoesNotTakeIt) {
     EXPECT_EQ(plat::read_keystroke().code, 0x011B);
 }
 
-TEST_F(Headless, PauseWithNothingComingTakesItsTimeAndKeepsTheRunGoing) {
+TEST_F(headless_test, PauseWithNothingComingTakesItsTimeAndKeepsTheRunGoing) {
     plat::pause_until_key(80);
     EXPECT_GE(plat::milliseconds(), 80u);
 }
 
-TEST_F(Headless, TheRunEndsWhenTheScriptIsUsedUpAndAKeyIsWanted) {
+TEST_F(headless_test, TheRunEndsWhenTheScriptIsUsedUpAndAKeyIsWanted) {
     hb.keys("Enter");
     plat::read_keystroke();
     EXPECT_FALSE(plat::kbhit());  // a single look does not end the run
@@ -88,7 +88,7 @@ void draw_key(const plat::keystroke& k, int at) {
     ++plat::screen().generation;
 }
 
-TEST_F(Headless, ABurstOfKeysIsShownOnceWhenTheProgramWaitsAgain) {
+TEST_F(headless_test, ABurstOfKeysIsShownOnceWhenTheProgramWaitsAgain) {
     hb.type("abcdefgh").wait(200).type("ij");
     int at = 0;
     int frames_after[10];
@@ -105,7 +105,7 @@ TEST_F(Headless, ABurstOfKeysIsShownOnceWhenTheProgramWaitsAgain) {
     EXPECT_EQ(hb.frames(), frames_after[9] + 1);
 }
 
-TEST_F(Headless, ALongBurstStillShowsAFrameAboutThirtyTimesASecond) {
+TEST_F(headless_test, ALongBurstStillShowsAFrameAboutThirtyTimesASecond) {
     // Work of 1 ms a key on the virtual clock: 1000 keys are one second.
     hb.type(std::string(1000, 'x'));
     int before = hb.frames();
@@ -118,7 +118,7 @@ TEST_F(Headless, ALongBurstStillShowsAFrameAboutThirtyTimesASecond) {
     EXPECT_LE(shown, 35);
 }
 
-TEST_F(Headless, MouseReportsChangeTheMouseStatusOneAtATime) {
+TEST_F(headless_test, MouseReportsChangeTheMouseStatusOneAtATime) {
     hb.mouse(1, 2, 68).wait(400).mouse(0, 2, 68);
     auto first = plat::mouse_read();
     EXPECT_EQ(first.buttons, 1);
@@ -132,7 +132,7 @@ TEST_F(Headless, MouseReportsChangeTheMouseStatusOneAtATime) {
     EXPECT_EQ(held, 2);
 }
 
-TEST_F(Headless, ExitingAProgramUnwindsToTheTest) {
+TEST_F(headless_test, ExitingAProgramUnwindsToTheTest) {
     try {
         plat::exit_program(3);
         FAIL();

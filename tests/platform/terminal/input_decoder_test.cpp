@@ -81,7 +81,7 @@ const letter_scan alt_letters[] = {
 const char digit_keys[] = "1234567890";
 const char shifted_digits[] = "!@#$%^&*()";
 
-TEST(InputDecoder, PlainBytes) {
+TEST(input_decoder, PlainBytes) {
     // clang-format off
     expect_keys({
         {"a", 0x1E61, N}, {"A", 0x1E41, S}, {"%", 0x0625, S}, {" ", 0x3920, N},
@@ -97,7 +97,7 @@ TEST(InputDecoder, PlainBytes) {
     // clang-format on
 }
 
-TEST(InputDecoder, LegacySequences) {
+TEST(input_decoder, LegacySequences) {
     // clang-format off
     expect_keys({
         {"\033[A", 0x48E0, N}, {"\033[B", 0x50E0, N}, {"\033[C", 0x4DE0, N}, {"\033[D", 0x4BE0, N},
@@ -123,7 +123,7 @@ TEST(InputDecoder, LegacySequences) {
     // clang-format on
 }
 
-TEST(InputDecoder, XtermModifierParameter) {
+TEST(input_decoder, XtermModifierParameter) {
     // clang-format off
     expect_keys({
         {"\033[1;6C", 0x74E0, SC}, {"\033[1;6D", 0x73E0, SC}, {"\033[1;5C", 0x74E0, C},
@@ -153,7 +153,7 @@ TEST(InputDecoder, XtermModifierParameter) {
 // CSI and SS3 forms of the function keys: each gives what the same
 // modifiers with Alt in place of Meta give. kitty's own protocol keeps the
 // bit as Super, which the PC keyboard has not.
-TEST(InputDecoder, XtermMetaIsAlt) {
+TEST(input_decoder, XtermMetaIsAlt) {
     const std::string forms[] = {"\033[1;%dA", "\033[1;%dB", "\033[1;%dC", "\033[1;%dD", "\033[1;%dF",
                                  "\033[1;%dH", "\033[1;%dP", "\033[1;%dS", "\033[15;%d~", "\033[6;%d~",
                                  "\033[3;%d~", "\033O%dQ"};
@@ -181,7 +181,7 @@ TEST(InputDecoder, XtermMetaIsAlt) {
     EXPECT_EQ(super_a[0].key.shift & plat::shift_alt, 0);
 }
 
-TEST(InputDecoder, ModifyOtherKeys) {
+TEST(input_decoder, ModifyOtherKeys) {
     // clang-format off
     std::vector<key_case> cases = {
         {"\033[27;5;13~", 0x1C0A, C}, {"\033[27;2;13~", 0x1C0D, S}, {"\033[27;5;9~", 0x9400, C},
@@ -208,7 +208,7 @@ TEST(InputDecoder, ModifyOtherKeys) {
 
 // Sequences as kitty sends them with flags 1|2|8|16 and Num Lock on (the 128
 // in the modifiers), so every key comes as an escape code.
-TEST(InputDecoder, KittyKeyboardProtocol) {
+TEST(input_decoder, KittyKeyboardProtocol) {
     // clang-format off
     std::vector<key_case> cases = {
         {"\033[97;129;97u", 0x1E61, N}, {"\033[97;130;65u", 0x1E41, S}, {"\033[49;130;33u", 0x0221, S},
@@ -251,7 +251,7 @@ TEST(InputDecoder, KittyKeyboardProtocol) {
     expect_keys(cases);
 }
 
-TEST(InputDecoder, KittyReleasesAndModifierKeysGiveNothing) {
+TEST(input_decoder, KittyReleasesAndModifierKeysGiveNothing) {
     for (std::string bytes : {"\033[97;129:3u", "\033[1;129:3A", "\033[15;129:3~", "\033[57441;130u", "\033[57360;129u",
                               "\033[57415;129u", "\033[57376;129u"}) {
         SCOPED_TRACE(shown(bytes));
@@ -260,7 +260,7 @@ TEST(InputDecoder, KittyReleasesAndModifierKeysGiveNothing) {
     }
 }
 
-TEST(InputDecoder, KittyNumLockBitIsTracked) {
+TEST(input_decoder, KittyNumLockBitIsTracked) {
     decoder_state st;
     auto ev = decode_all("\033[57412u", st);  // grey minus, Num Lock off
     ASSERT_EQ(ev.size(), 1u);
@@ -280,7 +280,7 @@ TEST(InputDecoder, KittyNumLockBitIsTracked) {
     EXPECT_TRUE(st.num_lock);
 }
 
-TEST(InputDecoder, EscPrefixAddsAlt) {
+TEST(input_decoder, EscPrefixAddsAlt) {
     // clang-format off
     std::vector<key_case> cases = {
         {"\033a", 0x1E00, A}, {"\033A", 0x1E00, SA}, {"\033-", 0x8200, A}, {"\033=", 0x8300, A},
@@ -303,7 +303,7 @@ TEST(InputDecoder, EscPrefixAddsAlt) {
     expect_keys(cases);
 }
 
-TEST(InputDecoder, EscFollowedByEscAndAKeyIsEscThenTheKey) {
+TEST(input_decoder, EscFollowedByEscAndAKeyIsEscThenTheKey) {
     decoder_state st;
     auto ev = decode_all("\033\033x", st);
     ASSERT_EQ(ev.size(), 2u);
@@ -311,7 +311,7 @@ TEST(InputDecoder, EscFollowedByEscAndAKeyIsEscThenTheKey) {
     EXPECT_EQ(ev[1].key, (plat::keystroke{0x2D00, A}));
 }
 
-TEST(InputDecoder, Utf8TextBecomesCodePage437WithoutScanCode) {
+TEST(input_decoder, Utf8TextBecomesCodePage437WithoutScanCode) {
     decoder_state st;
     auto ev = decode_all(
         "a\xC3\xA9\xE2\x98\xBA\xE2\x82\xAC\xC2\xA0"
@@ -334,7 +334,7 @@ TEST(InputDecoder, Utf8TextBecomesCodePage437WithoutScanCode) {
     EXPECT_TRUE(decode_all("\033\xC3\xA9", st).empty());
 }
 
-TEST(InputDecoder, UnfinishedSequencesWaitForMoreBytes) {
+TEST(input_decoder, UnfinishedSequencesWaitForMoreBytes) {
     const std::string sequences[] = {
         "\033",          "\033\033",  "\033[1;5C",    "\033[15;2~",    "\033OP",
         "\033O5P",       "\033[[A",   "\xE2\x98\xBA", "\033[<0;10;5M", "\033[97;129;97u",
@@ -354,7 +354,7 @@ TEST(InputDecoder, UnfinishedSequencesWaitForMoreBytes) {
     }
 }
 
-TEST(InputDecoder, FlushResolvesWhatIsUnfinished) {
+TEST(input_decoder, FlushResolvesWhatIsUnfinished) {
     struct flush_case {
         std::string bytes;
         std::vector<std::uint16_t> codes;
@@ -382,7 +382,7 @@ TEST(InputDecoder, FlushResolvesWhatIsUnfinished) {
 
 // The backend keeps what was not consumed and decodes it again with the bytes
 // that follow; fed one byte at a time the stream must give the same keys.
-TEST(InputDecoder, StreamSplitAnywhereGivesTheSameEvents) {
+TEST(input_decoder, StreamSplitAnywhereGivesTheSameEvents) {
     const std::string stream =
         "ab\033[1;5C\xC3\xA9\033[<0;10;5M\033[<32;12;6M\033[<0;12;6m\033[15;2~\033OP"
         "\033[97;129;97u\033[27;5;13~\033\033[A\033[?27u\033x\033]11;rgb:0/0/0\007z\033[[E";
@@ -425,7 +425,7 @@ std::vector<input_event> decode_in_pieces(const std::string& stream, const std::
 
 // Overlong unfinished sequences are dropped by one rule however the input is
 // split: one read, random splits, and byte by byte give the same keys.
-TEST(InputDecoder, OverlongSequencesGiveTheSameKeysHoweverSplit) {
+TEST(input_decoder, OverlongSequencesGiveTheSameKeysHoweverSplit) {
     const std::string long_csi = "\033[" + std::string(300, '1');
     const std::string long_osc = "\033]11;" + std::string(5000, 'x');
     const std::vector<std::string> streams = {
@@ -458,7 +458,7 @@ TEST(InputDecoder, OverlongSequencesGiveTheSameKeysHoweverSplit) {
     }
 }
 
-TEST(InputDecoder, MousePressDragRelease) {
+TEST(input_decoder, MousePressDragRelease) {
     decoder_state st;
     struct mouse_case {
         std::string bytes;
@@ -491,7 +491,7 @@ TEST(InputDecoder, MousePressDragRelease) {
     EXPECT_EQ(st.mouse_buttons, plat::mouse_left);
 }
 
-TEST(InputDecoder, TerminalReplies) {
+TEST(input_decoder, TerminalReplies) {
     decoder_state st;
     auto ev = decode_all("\033[?27u\033[?0u\033[?62;22c", st);
     ASSERT_EQ(ev.size(), 3u);
@@ -501,7 +501,7 @@ TEST(InputDecoder, TerminalReplies) {
     EXPECT_EQ(ev[2].reply.kind, plat::terminal_reply_kind::primary_device_attributes);
 }
 
-TEST(InputDecoder, UnrecognisedInputIsDroppedAndTheRestDecoded) {
+TEST(input_decoder, UnrecognisedInputIsDroppedAndTheRestDecoded) {
     const std::string garbage[] = {
         "\033[999~",
         "\033[?1;2$y",
@@ -536,7 +536,7 @@ TEST(InputDecoder, UnrecognisedInputIsDroppedAndTheRestDecoded) {
     }
 }
 
-TEST(InputDecoder, OverlongUnfinishedSequenceIsNotWaitedFor) {
+TEST(input_decoder, OverlongUnfinishedSequenceIsNotWaitedFor) {
     std::string bytes = "\033[" + std::string(300, '1');
     decoder_state st;
     auto r = decode_input(bytes, false, st);
@@ -565,7 +565,7 @@ std::vector<input_event> decode_in_pieces(const std::string& bytes, const std::v
     return events;
 }
 
-TEST(InputDecoder, APasteIsOneTextEventHoweverItIsSplit) {
+TEST(input_decoder, APasteIsOneTextEventHoweverItIsSplit) {
     const std::string paste = "\033[200~one\r\n\ttwo  \rthree\033[201~";
     const std::string bytes = "a" + paste + "b";
     for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
@@ -586,7 +586,7 @@ TEST(InputDecoder, APasteIsOneTextEventHoweverItIsSplit) {
     EXPECT_EQ(ev[0].text, "\x1B[A\x1BOP");
 }
 
-TEST(InputDecoder, AHugePasteTakesOneEventAndLinearWork) {
+TEST(input_decoder, AHugePasteTakesOneEventAndLinearWork) {
     std::string body;
     while (body.size() < (4u << 20)) body += "line of a large paste, with\ttabs \r";
     const std::string bytes = "\033[200~" + body + "\033[201~";
@@ -599,7 +599,7 @@ TEST(InputDecoder, AHugePasteTakesOneEventAndLinearWork) {
     EXPECT_EQ(ev[0].text.substr(0, 34), "line of a large paste, with\ttabs \n");
 }
 
-TEST(InputDecoder, PasteTextBecomesCodePage437WithLineFeeds) {
+TEST(input_decoder, PasteTextBecomesCodePage437WithLineFeeds) {
     struct text_case {
         std::string sent;
         std::string taken;
@@ -618,7 +618,7 @@ TEST(InputDecoder, PasteTextBecomesCodePage437WithLineFeeds) {
     }
 }
 
-TEST(InputDecoder, RandomBytesNeverStallOrGiveEmptyKeys) {
+TEST(input_decoder, RandomBytesNeverStallOrGiveEmptyKeys) {
     std::mt19937 rng(12345);
     const char alphabet[] = "\033[O;:<?0123456789~uAMmPZ\xC3\xA9\x80\001\177 a";
     for (int round = 0; round < 2000; ++round) {

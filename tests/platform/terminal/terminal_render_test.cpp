@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(TerminalRender, ColoursMapPcNumbersToAnsiAndBlink) {
+TEST(terminal_render, ColoursMapPcNumbersToAnsiAndBlink) {
     EXPECT_EQ(plat::sgr_for_attribute(0x4E, false), "0;93;41");    // yellow on red
     EXPECT_EQ(plat::sgr_for_attribute(0x17, false), "0;37;44");    // white-ish on blue
     EXPECT_EQ(plat::sgr_for_attribute(0x9A, false), "0;92;44;5");  // blinking
@@ -16,7 +16,7 @@ TEST(TerminalRender, ColoursMapPcNumbersToAnsiAndBlink) {
     EXPECT_EQ(plat::sgr_for_attribute(0x07, true), "0");
 }
 
-TEST(TerminalRender, AHighlightThatWouldLookLikeItsSurroundingsIsReverseInMonochrome) {
+TEST(terminal_render, AHighlightThatWouldLookLikeItsSurroundingsIsReverseInMonochrome) {
     struct highlight_case {
         std::uint8_t bar, around;
         bool monochrome;
@@ -36,7 +36,7 @@ TEST(TerminalRender, AHighlightThatWouldLookLikeItsSurroundingsIsReverseInMonoch
     }
 }
 
-TEST(TerminalRender, OnlyChangedCellsAreSentAndControlBytesShowAsGlyphs) {
+TEST(terminal_render, OnlyChangedCellsAreSentAndControlBytesShowAsGlyphs) {
     plat::text_screen s;
     plat::render_state state;
     std::string first = plat::render_frame(s, state);
@@ -50,7 +50,7 @@ TEST(TerminalRender, OnlyChangedCellsAreSentAndControlBytesShowAsGlyphs) {
     EXPECT_NE(diff.find(std::string(plat::cp437_utf8(0x1B)) + std::string(plat::cp437_utf8(0x10))), std::string::npos);
 }
 
-TEST(TerminalRender, ASmallerTerminalGetsWhatFits) {
+TEST(terminal_render, ASmallerTerminalGetsWhatFits) {
     plat::text_screen s;
     s.cells[24][79] = {'X', 0x07};
     s.cells[5][5] = {'Y', 0x07};
@@ -62,7 +62,7 @@ TEST(TerminalRender, ASmallerTerminalGetsWhatFits) {
     EXPECT_NE(out.find('Y'), std::string::npos);
 }
 
-TEST(TerminalRender, AScreenOfOtherHeightIsDrawnWhole) {
+TEST(terminal_render, AScreenOfOtherHeightIsDrawnWhole) {
     plat::text_screen s;
     s.rows = 40;
     s.cells[39][0] = {'Z', 0x07};
@@ -80,7 +80,7 @@ TEST(TerminalRender, AScreenOfOtherHeightIsDrawnWhole) {
     EXPECT_EQ(plat::render_cursor(s, state), "\x1b[?25l");  // below the screen
 }
 
-TEST(TerminalRender, CursorShapesBecomeUnderlineOrBlock) {
+TEST(terminal_render, CursorShapesBecomeUnderlineOrBlock) {
     plat::text_screen s;
     plat::render_state state;
     s.cursor_row = 2;
@@ -93,7 +93,7 @@ TEST(TerminalRender, CursorShapesBecomeUnderlineOrBlock) {
     EXPECT_EQ(plat::render_cursor(s, state), "\x1b[?25l");
 }
 
-TEST(Cp437, EveryByteHasAGlyphAndTheGlyphsMapBack) {
+TEST(cp437, EveryByteHasAGlyphAndTheGlyphsMapBack) {
     for (int b = 1; b < 256; ++b) {
         SCOPED_TRACE(b);
         EXPECT_FALSE(plat::cp437_utf8(static_cast<std::uint8_t>(b)).empty());

@@ -24,7 +24,7 @@ namespace {
 // column 21, three columns of 12 with a blank between.
 constexpr int top = 8, left = 20, bottom = 16, right = 60;
 
-class FilePicker : public kit_testing::KitFixture {
+class file_picker_test : public kit_testing::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
@@ -56,7 +56,7 @@ protected:
     std::string previous_;
 };
 
-TEST_F(FilePicker, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBarOnTheFirst) {
+TEST_F(file_picker_test, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBarOnTheFirst) {
     pick_and_stop("C:\\*.txt");
     EXPECT_EQ(screen_text(9, 21, 38), "Archive/     lists/       A.TXT       ");
     EXPECT_EQ(screen_text(10, 21, 12), "b.txt       ");
@@ -67,7 +67,7 @@ TEST_F(FilePicker, ListsDirectoriesThenMatchingFilesSortedIgnoringCaseWithTheBar
     EXPECT_NE(screen_text(8, 21, 39).find(dir_.file("drive") + "/*.txt"), std::string::npos);
 }
 
-TEST_F(FilePicker, OnAMonochromeScreenTheBarIsReverseVideo) {
+TEST_F(file_picker_test, OnAMonochromeScreenTheBarIsReverseVideo) {
     plat::screen().monochrome = true;
     pick_and_stop("C:\\*.txt");
     plat::screen().monochrome = false;
@@ -77,7 +77,7 @@ TEST_F(FilePicker, OnAMonochromeScreenTheBarIsReverseVideo) {
     EXPECT_EQ(plat::sgr_for_attribute(screen_attr(9, 21), true), "0;7;1");
 }
 
-TEST_F(FilePicker, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
+TEST_F(file_picker_test, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
     hb.keys("Right Right Down Enter");  // A.TXT -> b.txt is below Archive/
     EXPECT_EQ(pick("C:\\*.TXT"), dir_.file("drive/b.txt"));
     EXPECT_EQ(kit::last_error(), 0);
@@ -85,7 +85,7 @@ TEST_F(FilePicker, ChoosingAFileGivesItsFullPathAndClosesThePicker) {
     EXPECT_EQ(screen_text(9, 21, 12), std::string(12, '.'));
 }
 
-TEST_F(FilePicker, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
+TEST_F(file_picker_test, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
     hb.keys("Right Enter");  // lists/
     hb.keys("Enter");        // ".." back up, the bar on lists/
     hb.keys("Enter");        // lists/ again
@@ -98,7 +98,7 @@ TEST_F(FilePicker, DirectoriesAreEnteredAndDotDotGoesBackButNotAboveTheDrive) {
     EXPECT_EQ(screen_attr(9, 34), 0x1C);  // back on lists/
 }
 
-TEST_F(FilePicker, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
+TEST_F(file_picker_test, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
     hb.keys("Esc");
     EXPECT_EQ(pick("C:\\*.*"), "");
     EXPECT_EQ(kit::last_error(), 1);
@@ -114,19 +114,19 @@ TEST_F(FilePicker, EscGivesNothingWithErrorOneAndNoFilesIsAnotherError) {
     EXPECT_EQ(screen_text(8, 20, 10), std::string(10, '.'));  // nothing was shown
 }
 
-TEST_F(FilePicker, EscIsIgnoredWhileTheEscFlagIsClear) {
+TEST_F(file_picker_test, EscIsIgnoredWhileTheEscFlagIsClear) {
     kit::set_esc_allowed(false);
     hb.keys("Esc");
     pick_and_stop("C:\\*.*");
     EXPECT_EQ(kit::window_count(), 1);
 }
 
-TEST_F(FilePicker, TypedCharactersMoveTheBarToTheNextEntryStartingWithThem) {
+TEST_F(file_picker_test, TypedCharactersMoveTheBarToTheNextEntryStartingWithThem) {
     hb.type("bl").keys("Enter").type("c").keys("Enter");
     EXPECT_EQ(pick("C:\\*.*"), dir_.file("drive/lists/cd1.txt"));
 }
 
-TEST_F(FilePicker, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
+TEST_F(file_picker_test, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
     kit::set_mouse_support(kit::mouse_full_support);
     hb.mouse(plat::mouse_left, 9, 47).mouse(0, 9, 47);  // A.TXT in the third column
     EXPECT_EQ(pick("C:\\*.txt"), dir_.file("drive/A.TXT"));
@@ -136,7 +136,7 @@ TEST_F(FilePicker, TheLeftButtonChoosesTheEntryUnderItAndTheRightOneIsEsc) {
     EXPECT_EQ(kit::last_error(), 1);
 }
 
-TEST_F(FilePicker, ALongNameIsCutToItsColumnAndShownWholeUnderTheBar) {
+TEST_F(file_picker_test, ALongNameIsCutToItsColumnAndShownWholeUnderTheBar) {
     write_file(dir_.file("drive/0-a-very-long-listing-name.txt"), "x");
     hb.keys("Right Right");
     pick_and_stop("C:\\*.txt");

@@ -14,7 +14,7 @@ std::vector<int> seen_buttons;
 
 void watch_buttons() { seen_buttons.push_back(kit::mouse_status().buttons); }
 
-class KitInput : public kit_testing::KitFixture {
+class kit_input_test : public kit_testing::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(KitInput, AClickIsSeenByTheIdleHookAndReportedEvenWhenPressAndReleaseComeTogether) {
+TEST_F(kit_input_test, AClickIsSeenByTheIdleHookAndReportedEvenWhenPressAndReleaseComeTogether) {
     kit::set_idle_hook(watch_buttons);
     hb.mouse(plat::mouse_left, 4, 9).mouse(0, 4, 9);
     kit::kit_event ev = kit::wait_kit_event();
@@ -33,7 +33,7 @@ TEST_F(KitInput, AClickIsSeenByTheIdleHookAndReportedEvenWhenPressAndReleaseCome
     EXPECT_EQ(seen_buttons.back(), plat::mouse_left);
 }
 
-TEST_F(KitInput, AButtonHeldWhenTheWaitStartsIsNoNews) {
+TEST_F(kit_input_test, AButtonHeldWhenTheWaitStartsIsNoNews) {
     plat::mouse_report_arrived(plat::mouse_right, 0, 0);
     hb.wait(50).mouse(0, 0, 0).mouse(plat::mouse_right, 0, 0);
     std::uint64_t start = plat::milliseconds();
@@ -41,7 +41,7 @@ TEST_F(KitInput, AButtonHeldWhenTheWaitStartsIsNoNews) {
     EXPECT_GE(plat::milliseconds() - start, 50u);  // only the second press counted
 }
 
-TEST_F(KitInput, GetKitKeyIgnoresTheLeftButtonAndHotKeysRunInstead) {
+TEST_F(kit_input_test, GetKitKeyIgnoresTheLeftButtonAndHotKeysRunInstead) {
     static int hot_runs = 0;
     hot_runs = 0;
     kit::set_hot_key(0x2368, [] { ++hot_runs; });

@@ -35,7 +35,7 @@ void define_bar(bool disable_run = false) {
     kit::menu_end(21, kit::menu_vertical, 0, 1, 0x3E, 0x3F, 7, 0x71);
 }
 
-class Menus : public kit_testing::KitFixture {
+class menus_test : public kit_testing::KitFixture {
 protected:
     void SetUp() override {
         KitFixture::SetUp();
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(Menus, TheOpenRoutineRunsAndLeavingGivesBackWhatTheMenuCovered) {
+TEST_F(menus_test, TheOpenRoutineRunsAndLeavingGivesBackWhatTheMenuCovered) {
     define_bar(true);
     hb.keys("Esc");
     EXPECT_TRUE(run_to_end());
@@ -62,7 +62,7 @@ TEST_F(Menus, TheOpenRoutineRunsAndLeavingGivesBackWhatTheMenuCovered) {
     EXPECT_EQ(ran, std::vector<std::string>{"open"});
 }
 
-TEST_F(Menus, ItemsShowTextQuickSelectDisabledAndBarAttributes) {
+TEST_F(menus_test, ItemsShowTextQuickSelectDisabledAndBarAttributes) {
     define_bar(true);
     hb.keys("Down");  // skips the disabled Run: and stops on ediT
     try {
@@ -81,7 +81,7 @@ TEST_F(Menus, ItemsShowTextQuickSelectDisabledAndBarAttributes) {
     EXPECT_EQ(screen_attr(5, 75), 0x71);
 }
 
-TEST_F(Menus, TheQuickSelectCharacterIsTheFirstMatchInTheText) {
+TEST_F(menus_test, TheQuickSelectCharacterIsTheFirstMatchInTheText) {
     kit::menu_begin(8, 16, 17, 40, 0, 9, 14, nullptr);
     kit::menu_item(0, 0, " Delete_Count", 'C', 12, 0, nullptr, 0, 0);
     kit::menu_item(1, 0, " ediT ", 'T', 23, 0, nullptr, 0, 0);
@@ -95,7 +95,7 @@ TEST_F(Menus, TheQuickSelectCharacterIsTheFirstMatchInTheText) {
     EXPECT_EQ(screen_attr(11, 17 + 7), 0x7F);
 }
 
-TEST_F(Menus, EnterQuickSelectAndTheLeftButtonChooseAndTheMenuStaysUp) {
+TEST_F(menus_test, EnterQuickSelectAndTheLeftButtonChooseAndTheMenuStaysUp) {
     define_bar(false);
     kit::set_mouse_support(kit::mouse_full_support);
     hb.keys("Enter Down Enter").type("e").type("R");
@@ -107,21 +107,21 @@ TEST_F(Menus, EnterQuickSelectAndTheLeftButtonChooseAndTheMenuStaysUp) {
     EXPECT_EQ(ran, (std::vector<std::string>{"open", "menu", "run", "exit", "run", "exit"}));
 }
 
-TEST_F(Menus, DisabledItemsCannotBeChosen) {
+TEST_F(menus_test, DisabledItemsCannotBeChosen) {
     define_bar(true);
     hb.type("r").keys("Down Enter Esc");  // Down from Menu skips Run: and lands on ediT
     EXPECT_TRUE(run_to_end());
     EXPECT_EQ(ran, (std::vector<std::string>{"open"}));
 }
 
-TEST_F(Menus, TheBarWrapsAround) {
+TEST_F(menus_test, TheBarWrapsAround) {
     define_bar(false);
     hb.keys("Up Up Enter Down Enter Esc");  // Menu -> Exit -> ediT (wraps), ediT -> Exit (wraps)
     EXPECT_TRUE(run_to_end());
     EXPECT_EQ(ran, (std::vector<std::string>{"open", "exit"}));
 }
 
-TEST_F(Menus, EscAndTheRightButtonLeaveOnlyWhenTheEscFlagAllows) {
+TEST_F(menus_test, EscAndTheRightButtonLeaveOnlyWhenTheEscFlagAllows) {
     kit::set_mouse_support(kit::mouse_full_support);
     define_bar();
     kit::set_esc_allowed(false);
@@ -142,7 +142,7 @@ TEST_F(Menus, EscAndTheRightButtonLeaveOnlyWhenTheEscFlagAllows) {
     EXPECT_FALSE(hb.script_done());  // Enter is still to come
 }
 
-TEST_F(Menus, WithoutFullMouseSupportTheButtonsAreIgnored) {
+TEST_F(menus_test, WithoutFullMouseSupportTheButtonsAreIgnored) {
     kit::set_mouse_support(0);
     define_bar();
     hb.mouse(plat::mouse_left, 2, 72).mouse(0, 2, 72).mouse(plat::mouse_right, 2, 72).mouse(0, 2, 72).keys("Esc");
@@ -159,7 +159,7 @@ void inner_menu() {
     ran.push_back("inner left");
 }
 
-TEST_F(Menus, ASelectRoutineMayRunAMenuOfItsOwn) {
+TEST_F(menus_test, ASelectRoutineMayRunAMenuOfItsOwn) {
     kit::menu_begin(1, 69, 6, 76, 0, 0x69, 0x6E, nullptr);
     kit::menu_item(0, 0, " Exit ", 'E', 20, 0, run_exit, 0, 0);
     kit::menu_item(1, 0, " Menu ", 'M', 21, 0, inner_menu, 0, 0);
@@ -171,7 +171,7 @@ TEST_F(Menus, ASelectRoutineMayRunAMenuOfItsOwn) {
     EXPECT_EQ(kit::window_count(), 0);
 }
 
-TEST_F(Menus, HotKeysRunTheirRoutineInsteadOfReachingTheMenu) {
+TEST_F(menus_test, HotKeysRunTheirRoutineInsteadOfReachingTheMenu) {
     kit::set_hot_key(0x1265, run_hot);  // "e", also Exit's quick-select letter
     define_bar();
     hb.type("eE").keys("Esc");
@@ -179,7 +179,7 @@ TEST_F(Menus, HotKeysRunTheirRoutineInsteadOfReachingTheMenu) {
     EXPECT_EQ(ran, (std::vector<std::string>{"open", "hot", "exit"}));
 }
 
-TEST_F(Menus, TheIdleHookRunsWhileNothingIsWaitingAndPendingKeysComeFirst) {
+TEST_F(menus_test, TheIdleHookRunsWhileNothingIsWaitingAndPendingKeysComeFirst) {
     kit::set_idle_hook(run_idle);
     define_bar();
     kit::push_pending_key(0x1C0D);  // Enter, held back by the kit

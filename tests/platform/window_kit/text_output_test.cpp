@@ -9,12 +9,12 @@ using testing_support::screen_text;
 
 namespace {
 
-class TextOutput : public ::testing::Test {
+class text_output_test : public ::testing::Test {
 protected:
     void SetUp() override { testing_support::reset_platform(); }
 };
 
-TEST_F(TextOutput, WritesAtOneBasedPositionsInColourOnBackground) {
+TEST_F(text_output_test, WritesAtOneBasedPositionsInColourOnBackground) {
     kit::set_text_colour(12);
     kit::set_text_background(3);
     kit::write_text(3, 4, "H");
@@ -25,7 +25,7 @@ TEST_F(TextOutput, WritesAtOneBasedPositionsInColourOnBackground) {
     EXPECT_EQ(screen_attr(0, 0), 0x80 | 0x3E);
 }
 
-TEST_F(TextOutput, AreaPositionsAreRelativeAndLongLinesAreCutWithoutWrap) {
+TEST_F(text_output_test, AreaPositionsAreRelativeAndLongLinesAreCutWithoutWrap) {
     kit::set_text_area(8, 6, 20, 75);
     kit::set_line_wrap(false);
     kit::write_text(1, 1, std::string(80, 'a'));
@@ -34,7 +34,7 @@ TEST_F(TextOutput, AreaPositionsAreRelativeAndLongLinesAreCutWithoutWrap) {
     EXPECT_EQ(screen_text(8, 5, 1), " ");
 }
 
-TEST_F(TextOutput, ScrollingMovesOnlyTheArea) {
+TEST_F(text_output_test, ScrollingMovesOnlyTheArea) {
     kit::set_text_area(2, 2, 4, 5);
     kit::write_text(1, 1, "one");
     kit::write_text(2, 1, "two");

@@ -10,7 +10,7 @@ using testing_support::screen_text;
 
 namespace {
 
-class WindowKit : public ::testing::Test {
+class window_kit_test : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::reset_platform();
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(WindowKit, OpenDrawsBorderAndInsideAndCloseGivesBackWhatItCovered) {
+TEST_F(window_kit_test, OpenDrawsBorderAndInsideAndCloseGivesBackWhatItCovered) {
     ASSERT_GT(kit::open_window(12, 15, 14, 65, 0, 9, 2), 0);
     kit::add_shadow(7);
     EXPECT_EQ(plat::get_cell(12, 15).ch, 218);
@@ -39,7 +39,7 @@ TEST_F(WindowKit, OpenDrawsBorderAndInsideAndCloseGivesBackWhatItCovered) {
     EXPECT_EQ(kit::window_count(), 0);
 }
 
-TEST_F(WindowKit, StackedWindowsCloseInTurn) {
+TEST_F(window_kit_test, StackedWindowsCloseInTurn) {
     kit::open_window(0, 0, 24, 79, 0, 0x39, 0x32);
     kit::open_window(10, 10, 12, 30, 0, 9, 10);
     kit::close_window();
@@ -48,7 +48,7 @@ TEST_F(WindowKit, StackedWindowsCloseInTurn) {
     EXPECT_EQ(screen_text(11, 12, 1), ".");
 }
 
-TEST_F(WindowKit, PrintHonoursAttributeAndBlinkEscapesAndPlaceholders) {
+TEST_F(window_kit_test, PrintHonoursAttributeAndBlinkEscapesAndPlaceholders) {
     kit::open_window(12, 3, 14, 19, 0, 9, 10);
     kit::print(" Read: \033A%c%d\033A%c", 0x34, 1234, 0x0D);
     EXPECT_EQ(screen_text(13, 4, 11), " Read: 1234");
@@ -61,7 +61,7 @@ TEST_F(WindowKit, PrintHonoursAttributeAndBlinkEscapesAndPlaceholders) {
     EXPECT_EQ(kit::window_attr(), 0x0D);
 }
 
-TEST_F(WindowKit, PrintWrapsAndScrollsInsideTheWindow) {
+TEST_F(window_kit_test, PrintWrapsAndScrollsInsideTheWindow) {
     kit::open_window(5, 5, 8, 10, 0, 7, 7);  // inside: 2 rows of 4 columns
     kit::print("abcdefgh");
     EXPECT_EQ(screen_text(6, 6, 4), "abcd");
@@ -73,7 +73,7 @@ TEST_F(WindowKit, PrintWrapsAndScrollsInsideTheWindow) {
     EXPECT_EQ(screen_text(7, 6, 4), "xy  ");
 }
 
-TEST_F(WindowKit, CentreTextCentresOnTheRowAndCutsWhatDoesNotFit) {
+TEST_F(window_kit_test, CentreTextCentresOnTheRowAndCutsWhatDoesNotFit) {
     kit::open_window(12, 21, 14, 71, 0, 9, 10);  // 49 columns inside
     kit::centre_text(0, 11, "Processing: LIST.");
     EXPECT_EQ(screen_text(13, 22 + 16, 17), "Processing: LIST.");
@@ -83,7 +83,7 @@ TEST_F(WindowKit, CentreTextCentresOnTheRowAndCutsWhatDoesNotFit) {
     EXPECT_EQ(plat::get_cell(13, 71).ch, 179);
 }
 
-TEST_F(WindowKit, HiddenCursorComesBackWithItsShape) {
+TEST_F(window_kit_test, HiddenCursorComesBackWithItsShape) {
     plat::set_cursor_shape(0x0607);
     kit::hide_cursor();
     EXPECT_TRUE(plat::cursor_hidden());
@@ -91,7 +91,7 @@ TEST_F(WindowKit, HiddenCursorComesBackWithItsShape) {
     EXPECT_EQ(plat::screen().cursor_shape, 0x0607);
 }
 
-TEST_F(WindowKit, SaveAndRestoreScreen) {
+TEST_F(window_kit_test, SaveAndRestoreScreen) {
     auto copy = kit::save_screen();
     plat::put_cell(3, 3, 'X', 0x4E);
     plat::set_cursor_position(9, 9);
@@ -100,7 +100,7 @@ TEST_F(WindowKit, SaveAndRestoreScreen) {
     EXPECT_EQ(plat::screen().cursor_row, 0);
 }
 
-TEST_F(WindowKit, RefusesWindowsOffTheScreen) {
+TEST_F(window_kit_test, RefusesWindowsOffTheScreen) {
     EXPECT_EQ(kit::open_window(20, 0, 25, 10, 0, 7, 7), 0);
     EXPECT_NE(kit::last_error(), 0);
     EXPECT_EQ(kit::window_count(), 0);

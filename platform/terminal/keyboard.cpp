@@ -130,12 +130,6 @@ void unread_keystroke(const keystroke& k) {
     kb.queue.push_front(k);
 }
 
-void flush_keystrokes() {
-    kb.queue.clear();
-    drop_pastes();
-    kb.getch_pending = -1;
-}
-
 bool kbhit_no_wait() { return !kb.queue.empty(); }
 
 bool kbhit() { return kb.getch_pending >= 0 || key_waiting(); }

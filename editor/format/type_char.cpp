@@ -1,13 +1,13 @@
-#include "editor/commands/type_char.h"
+#include "editor/format/type_char.h"
 
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
 #include "editor/commands/pool_line_edits.h"
 #include "editor/commands/tabs.h"
 #include "editor/editor_state.h"
 #include "editor/format/wrap_line.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer_edits.h"
 
 namespace jex {
 
@@ -26,7 +26,7 @@ void type_char(window_info* w) {
     const bool partial = on_partial_line(w);
     int pad = w->text_col > len ? w->text_col - len : 0;
     if (partial) ++pad;
-    const int shift = modes.insert_mode == 1 || w->text_col >= len ? 1 : 0;
+    const int shift = modes.insert_mode || w->text_col >= len ? 1 : 0;
 
     if (len + pad + shift >= state.max_line_length) {
         show_error(error_warning, w->bottom_row, "no more room to add");
@@ -58,7 +58,7 @@ void type_char(window_info* w) {
 
     set_cursor_column(w, w->text_col, w->screen_col);
     f->modified = 1;
-    if (modes.word_wrap == 1) {
+    if (modes.word_wrap) {
         state.command = cmd::wrap;
         wrap_line(w);
     }

@@ -1,4 +1,4 @@
-#include "editor/files/cut_short_files.h"
+#include "editor/text/cut_short_files.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "editor/commands/line_buffer_edits.h"
+#include "editor/text/line_buffer_edits.h"
 
 #include <cstring>
 
@@ -51,7 +51,7 @@ void buffer_cut(int at) {
 }
 
 pool_count buffer_growth() {
-    if (state.line_buffer_active != 1) return 0;
+    if (!state.line_buffer_active) return 0;
     return count_to_eof(state.line_buffer) - stored_bytes(state.buffered_line);
 }
 

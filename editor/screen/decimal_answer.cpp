@@ -1,4 +1,4 @@
-#include "editor/modes/decimal_answer.h"
+#include "editor/screen/decimal_answer.h"
 
 #include <limits>
 
