@@ -30,11 +30,29 @@ wait_state "$pid" T 10 "jex did not stop"
 # The terminal hands the shell the rest of the paste before any key typed
 # after it. Ctrl-U drops what is left on the shell's input line (a part of a
 # line, or the paste's end marker shown as text); the line after it shows the
-# shell is through.
-send C-u
-send -l 'echo "end of the paste: $((6 * 7))"'
-send Enter
-wait_for "end of the paste: 42" 60
+# shell is through. The shell's line editor can still take the last byte of
+# the end marker after the Ctrl-U ("~echo: command not found"): a line whose
+# command was not found is typed again, numbered anew.
+try=0
+echoed=
+while [ "$try" -lt 5 ] && [ -z "$echoed" ]; do
+    try=$((try + 1))
+    send C-u
+    send -l "echo \"end of the paste: \$((6 * 7)) try $try\""
+    send Enter
+    i=0
+    while [ "$i" -lt 600 ]; do
+        now=$(screen)
+        if printf '%s\n' "$now" | grep -q "^end of the paste: 42 try $try"; then
+            echoed=1
+            break
+        fi
+        [ "$(printf '%s\n' "$now" | grep -c 'command not found')" -lt "$try" ] || break
+        sleep 0.1
+        i=$((i + 1))
+    done
+done
+[ -n "$echoed" ] || fail "the shell never ran the line typed after the paste"
 wait_row_last '^\$ *$' 10
 send -l "fg"
 send Enter
