@@ -8,6 +8,7 @@
 #include "formatter/fenk_exit.h"
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/main_screen.h"
+#include "platform/dos/console.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/window_kit/format.h"
@@ -55,7 +56,7 @@ namespace {
 int convert_from_script() {
     conversion_result result = convert_listing(state.current_listing);
     if (result.failed) return 1;  // the engine said what went wrong on standard error
-    std::string text = result_text(state.current_listing, result);
+    std::string text = plat::visible_text(result_text(state.current_listing, result));
     std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -2,6 +2,7 @@
 
 #include "formatter/fenk_exit.h"
 #include "formatter/fenk_globals.h"
+#include "platform/dos/console.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -73,11 +74,11 @@ void show_failure_window(std::string_view text) {
 }
 
 void show_listing_not_found(const std::string& name) {
-    std::string text = " " + name + " - File not found";
     if (!state.drawing) {
-        to_standard_error(text, true);
+        to_standard_error(" " + plat::visible_text(name) + " - File not found", true);
         return;
     }
+    std::string text = " " + name + " - File not found";
     kit::open_window(not_found_window, 0, attr(yellow, red), attr(white, red));
     // One row: a long path loses its start, so that the message stays.
     constexpr std::size_t room = 55 - 25 - 1;

@@ -2,9 +2,18 @@
 // plain output on standard output, one key at a time with echo, and a clear
 // screen. Standard input need not be a terminal.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace plat {
+
+// A name (or any text from outside) as it may be printed on a terminal
+// outside the program's screen: every control byte (C0, DEL, a C1 control
+// in UTF-8 or alone) and every byte that is not part of valid UTF-8 is
+// shown as \xNN, so that the text can neither move the cursor nor send the
+// terminal a command. Everything else, letters of any script included,
+// stays as it is.
+std::string visible_text(std::string_view text);
 
 // Writes text to standard output as it stands.
 void console_write(std::string_view text);
