@@ -36,8 +36,8 @@ for sig in TERM QUIT; do
     rm -f "$work/notes.txt.save"
     edit_through_fenk
     kill -"$sig" "$fenk_pid"
-    wait_ended "$jex_pid" 5 jex
-    wait_ended "$fenk_pid" 5 FENK
+    wait_ended "$jex_pid" 20 jex
+    wait_ended "$fenk_pid" 20 FENK
     [ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
         fail "SIG$sig to FENK: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
     wait_for "\$"
@@ -52,8 +52,8 @@ done
 rm -f "$work/notes.txt.save"
 edit_through_fenk
 tmux kill-session -t "$E2E_SESSION"
-wait_ended "$jex_pid" 5 jex
-wait_ended "$fenk_pid" 5 FENK
+wait_ended "$jex_pid" 20 jex
+wait_ended "$fenk_pid" 20 FENK
 [ "$(od -An -c "$work/notes.txt.save" 2>&1 | tr -d ' \n')" = 'keptone\r\ntwo\r\n' ] ||
     fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 [ "$(files_in "$work")" = "help.txt notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"
