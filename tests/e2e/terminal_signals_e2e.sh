@@ -2,12 +2,22 @@
 # jex ended by the other signals whose default would end it (SIGQUIT,
 # SIGUSR1, SIGALRM): each rescues the changes, gives the terminal back as at
 # exit (main screen, no mouse reporting, echo and line mode) and ends with
-# 128 + the signal's number. The rescue line shows a name's control bytes
-# instead of sending them, and a paste whose end marker never comes ends
-# after 2 seconds without a byte: what follows is keys again.
+# 128 + the signal's number; FENK's menus give the terminal back the same
+# way. The rescue line shows a name's control bytes instead of sending them,
+# and a paste whose end marker never comes ends after 2 seconds without a
+# byte: what follows is keys again.
 . "$E2E_LIB"
 
 jex_scratch 64
+
+# tty_given_back WHAT: the terminal is as the shell had it.
+tty_given_back() {
+    wait_for "[stty done]"
+    screen | grep -q "^icanon echo \[stty done\]" || fail "$1: the tty was not given back: $(screen | grep 'stty done')"
+    [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] || fail "$1: left in the alternate screen"
+    [ "$(tmux display -p -t "$E2E_SESSION" '#{mouse_any_flag}')" = 0 ] || fail "$1: mouse reporting left on"
+}
+stty_check="stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo '[stty done]'"
 
 # 1. SIGQUIT, SIGUSR1, SIGALRM.
 for case in QUIT:131 USR1:138 ALRM:142; do
@@ -15,22 +25,28 @@ for case in QUIT:131 USR1:138 ALRM:142; do
     status=${case#*:}
     rm -f "$work"/*
     printf 'one\n' > "$work/s.txt"
-    start_in "$work" sh -c "\"$JEX\" s.txt; echo \"[exit \$?]\"; stty -a | tr ' ' '\n' | grep -x -e icanon -e -icanon -e echo -e -echo | tr '\n' ' '; echo '[stty done]'; sleep 30"
+    start_in "$work" sh -c "\"$JEX\" s.txt; echo \"[exit \$?]\"; $stty_check; sleep 30"
     wait_for " 1a  s.txt"
     send -l "kept "
     wait_for " 1a *s.txt"
     kill -"$sig" "$(pid_of jex)"
     wait_for "[exit $status]"
-    wait_for "[stty done]"
-    screen | grep -q "^icanon echo \[stty done\]" || fail "SIG$sig: the tty was not given back: $(screen | grep 'stty done')"
-    [ "$(tmux display -p -t "$E2E_SESSION" '#{alternate_on}')" = 0 ] || fail "SIG$sig: left in the alternate screen"
-    [ "$(tmux display -p -t "$E2E_SESSION" '#{mouse_any_flag}')" = 0 ] || fail "SIG$sig: mouse reporting left on"
+    tty_given_back "SIG$sig"
     [ "$(od -An -c "$work/s.txt.save" | tr -d ' \n')" = 'keptone\r\n' ] || fail "SIG$sig: s.txt.save is $(od -An -c "$work/s.txt.save" 2>&1)"
     screen | grep -qxF "jex: the changes to s.txt are in s.txt.save" || fail "SIG$sig: no rescue line"
     stop_session
 done
 
-# 2. A name that holds a terminal command (set the window title): the rescue
+# 2. FENK's menus and SIGUSR2.
+cp "$HELP_TXT" "$work/help.txt"
+start_in "$work" sh -c "\"$FENK\"; echo \"[exit \$?]\"; $stty_check; sleep 30"
+wait_for " ediT "
+kill -USR2 "$(pid_of fenk)"
+wait_for "[exit 140]"
+tty_given_back "FENK, SIGUSR2"
+stop_session
+
+# 3. A name that holds a terminal command (set the window title): the rescue
 # line shows its control bytes.
 rm -f "$work"/*
 printf '#!/bin/sh\nname=$(printf "a\\033]2;pwned\\007b.txt")\nprintf "one\\n" > "$name"\n"$JEX" "$name"\necho "[exit $?]"\nsleep 30\n' > "$E2E_DIR/odd_name.sh"
@@ -45,7 +61,7 @@ screen | grep -qF 'jex: the changes to a\x1b]2;pwned\x07b.txt are in a\x1b]2;pwn
 [ "$(tmux display -p -t "$E2E_SESSION" '#{pane_title}')" != pwned ] || fail "the name set the terminal's title"
 stop_session
 
-# 3. A paste that never ends: after 2 seconds of nothing its text goes in,
+# 4. A paste that never ends: after 2 seconds of nothing its text goes in,
 # and the next key is a key.
 rm -f "$work"/*
 printf 'one\n' > "$work/p.txt"
