@@ -111,6 +111,19 @@ bool write_waiting(int fd, const void* data, std::size_t n) {
     return true;
 }
 
+ssize_t read_waiting(int fd, void* data, std::size_t n) {
+    for (;;) {
+        ssize_t got = ::read(fd, data, n);
+        if (got >= 0) return got;
+        if (errno == EINTR) {
+            if (termination_pending()) return -1;
+            continue;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
+        if (give_up(watch(fd, POLLIN, watch_ms))) return -1;
+    }
+}
+
 bool wait_for_child_waiting(pid_t pid, int limit_ms, int& status) {
     // A descriptor that becomes readable when the child ends, where the
     // kernel has them; else the child is looked at every few milliseconds.

@@ -29,6 +29,10 @@ unique_fd open_waiting(const char* path, int flags, mode_t mode = 0);
 // above).
 bool write_waiting(int fd, const void* data, std::size_t n);
 
+// Reads up to n bytes from fd (non-blocking), waiting as above while nothing
+// comes: what read(2) gives, or -1 with errno ECANCELED or EINTR as above.
+ssize_t read_waiting(int fd, void* data, std::size_t n);
+
 // Waits at most limit_ms, as above, for the child pid to end: true with its
 // wait status, false when it still runs (the time is up, Esc, or a
 // termination signal).

@@ -1,5 +1,5 @@
 // Output that may wait: a FIFO without a reader, one whose reader stops
-// reading, a child that does not end. Each wait ends on Esc (other keys typed
+// reading, one whose writer sends nothing, a child that does not end. Each wait ends on Esc (other keys typed
 // meanwhile are dropped) or on a termination signal, and otherwise lasts
 // only as long as the target takes nothing.
 #include "platform/terminal/waiting_output.h"
@@ -87,6 +87,19 @@ TEST_F(waiting_output, a_reader_that_stops_reading_holds_the_write_until_esc_or_
         status = e.status;
     }
     EXPECT_EQ(status, 128 + SIGTERM);
+}
+
+TEST_F(waiting_output, a_read_from_a_writer_that_sends_nothing_ends_on_esc) {
+    plat::unique_fd in(::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    plat::unique_fd out(::open(fifo_.c_str(), O_WRONLY | O_CLOEXEC));
+    char buf[16];
+    ASSERT_EQ(write(out.get(), "abc", 3), 3);
+    EXPECT_EQ(plat::read_waiting(in.get(), buf, sizeof buf), 3);
+    keys_.keys("Esc");
+    EXPECT_EQ(plat::read_waiting(in.get(), buf, sizeof buf), -1);
+    EXPECT_EQ(errno, ECANCELED);
+    out.reset();
+    EXPECT_EQ(plat::read_waiting(in.get(), buf, sizeof buf), 0) << "the writer went: the end";
 }
 
 TEST_F(waiting_output, a_child_is_waited_for_at_most_the_limit) {
