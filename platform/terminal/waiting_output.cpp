@@ -68,11 +68,18 @@ std::uint64_t monotonic_ms() {
 
 bool escape_typed() {
     static const std::uint8_t esc_scan = scan_of(*bios_code(pc_key::esc, 0, true));
-    for (;;) {
+    // News of a new terminal size is no key: it stays for the program.
+    bool resized = false;
+    bool escape = false;
+    while (!escape) {
         pump_input(0, false);
-        if (!kbhit_no_wait()) return false;
-        if (scan_of(read_keystroke().code) == esc_scan) return true;
+        if (!kbhit_no_wait()) break;
+        const keystroke k = read_keystroke();
+        escape = scan_of(k.code) == esc_scan;
+        if (k.code == resize_keystroke) resized = true;
     }
+    if (resized) unread_keystroke({resize_keystroke, shift_state()});
+    return escape;
 }
 
 unique_fd open_waiting(const char* path, int flags, mode_t mode) {

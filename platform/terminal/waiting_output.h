@@ -39,7 +39,7 @@ ssize_t read_waiting(int fd, void* data, std::size_t n);
 bool wait_for_child_waiting(pid_t pid, int limit_ms, int& status);
 
 // Whether Esc was typed: takes what input has arrived and drops every other
-// keystroke waiting.
+// keystroke waiting (the news of a new terminal size stays for the program).
 bool escape_typed();
 
 }  // namespace plat

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/pc/input_news.h"
 #include "platform/pc/keyboard.h"
 #include "platform/terminal/headless_backend.h"
 #include "platform/terminal/program_exit.h"
@@ -31,7 +32,10 @@ protected:
         plat::reset_keyboard();
         ASSERT_EQ(mkfifo(fifo_.c_str(), 0600), 0);
     }
-    void TearDown() override { plat::set_backend(nullptr); }
+    void TearDown() override {
+        plat::reset_keyboard();
+        plat::set_backend(nullptr);
+    }
 
     plat::headless_backend keys_;
     testing_support::temp_dir dir_;
@@ -39,10 +43,13 @@ protected:
 };
 
 TEST_F(waiting_output, a_fifo_without_a_reader_is_waited_for_until_esc_and_other_keys_go) {
-    keys_.keys("a Ctrl-C Esc x");
+    plat::set_resize_keystrokes(true);
+    keys_.keys("a Ctrl-C").resize(30).keys("Esc x");
     plat::unique_fd fd = plat::open_waiting(fifo_.c_str(), O_WRONLY | O_CLOEXEC);
     EXPECT_FALSE(fd);
     EXPECT_EQ(errno, ECANCELED);
+    ASSERT_TRUE(plat::kbhit_no_wait());
+    EXPECT_EQ(plat::read_keystroke().code, plat::resize_keystroke) << "the resize is the program's news";
     EXPECT_FALSE(plat::kbhit_no_wait()) << "the keys before Esc ran nowhere";
     EXPECT_FALSE(keys_.script_done()) << "the key after Esc is the program's";
 }
