@@ -120,12 +120,14 @@ bool write_waiting(int fd, const void* data, std::size_t n) {
 
 ssize_t read_waiting(int fd, void* data, std::size_t n) {
     for (;;) {
+        // Long input (a large file) gives up between its pieces as well.
+        if (termination_pending()) {
+            errno = EINTR;
+            return -1;
+        }
         ssize_t got = ::read(fd, data, n);
         if (got >= 0) return got;
-        if (errno == EINTR) {
-            if (termination_pending()) return -1;
-            continue;
-        }
+        if (errno == EINTR) continue;
         if (errno != EAGAIN && errno != EWOULDBLOCK) return -1;
         if (give_up(watch(fd, POLLIN, watch_ms))) return -1;
     }

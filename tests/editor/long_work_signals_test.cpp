@@ -1,7 +1,7 @@
 // A termination signal that arrives while a long command works: the command
 // stops after a whole step, the text is whole, and the program ends there
 // (its rescue writes NAME.save) instead of finishing the work first. A save
-// that was under way is abandoned, the file on disk as it was.
+// that was under way is abandoned, the file on disk as it was; a load stops.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -93,6 +93,20 @@ TEST_F(long_work_signals, a_save_under_way_is_abandoned_and_the_rescue_written) 
     const std::string saved = read_file("work.txt.save");
     EXPECT_EQ(saved.substr(0, 8), "Xa line ");
     EXPECT_EQ(testing_support::names_in(dir_.path()), (std::set<std::string>{"work.txt", "work.txt.save"}));
+}
+
+TEST_F(long_work_signals, a_load_under_way_stops) {
+    ASSERT_TRUE(open_on_disk("one\n"));
+    write_file("big.txt", many_lines("a line of a large file to load\n", 200000));
+    bool stopped = false;
+    keys_.on_present = [&](const plat::text_screen&) {
+        for (int row = 0; row < plat::screen_rows; ++row)
+            if (cells(row, 0, 80).find("error reading file 'big.txt'") != std::string::npos) stopped = true;
+    };
+    keys_.type("X").keys("Shift-F4").type("big.txt").signal(SIGTERM).keys("Enter");
+    EXPECT_EQ(run(), 128 + SIGTERM);
+    EXPECT_TRUE(stopped) << "the load went on to the end";
+    EXPECT_EQ(read_file("work.txt.save"), "Xone\r\n");
 }
 
 }  // namespace
