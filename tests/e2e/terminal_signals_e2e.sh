@@ -3,8 +3,8 @@
 # SIGUSR1, SIGALRM): each rescues the changes, gives the terminal back as at
 # exit (main screen, no mouse reporting, echo and line mode) and ends with
 # 128 + the signal's number; FENK's menus give the terminal back the same
-# way. The rescue line shows a name's control bytes instead of sending them,
-# and a paste whose end marker never comes ends after 2 seconds without a
+# way. The rescue line and FENK's lines show a name's control bytes instead
+# of sending them, and a paste whose end marker never comes ends after 2 seconds without a
 # byte: what follows is keys again.
 . "$E2E_LIB"
 
@@ -61,7 +61,18 @@ screen | grep -qF 'jex: the changes to a\x1b]2;pwned\x07b.txt are in a\x1b]2;pwn
 [ "$(tmux display -p -t "$E2E_SESSION" '#{pane_title}')" != pwned ] || fail "the name set the terminal's title"
 stop_session
 
-# 4. A paste that never ends: after 2 seconds of nothing its text goes in,
+# 4. FENK from a script: the result line and "File not found" show a
+# listing name's control bytes.
+rm -f "$work"/*
+cp "$HELP_TXT" "$work/help.txt"
+odd=$(printf 'a\033]2;t\007b.cd')
+printf 'h1\r\nh2\r\nh3\r\nFILE.ZIP  123 01-02-95 x\r\n' > "$work/$odd"
+out=$(cd "$work" && "$FENK" "$odd" </dev/null)
+[ "$out" = ' a\x1b]2;t\x07b.FNK  - 1 Lines Written' ] || fail "FENK's result line: $(printf '%s' "$out" | od -c)"
+err=$(cd "$work" && "$FENK" "$(printf 'q\033]2;t\007.cd')" </dev/null 2>&1 >/dev/null) || true
+[ "$err" = ' q\x1b]2;t\x07.cd - File not found' ] || fail "FENK's File not found line: $(printf '%s' "$err" | od -c)"
+
+# 5. A paste that never ends: after 2 seconds of nothing its text goes in,
 # and the next key is a key.
 rm -f "$work"/*
 printf 'one\n' > "$work/p.txt"
