@@ -23,8 +23,8 @@ namespace {
 
 // How long one wait for a FIFO's reader lasts before the open is tried again.
 constexpr int reader_retry_ms = 100;
-// How long one wait on a target lasts before the keyboard and the signals
-// are looked at again, when the keyboard cannot wake it itself.
+// The longest one wait on a target lasts (input and signals end it sooner)
+// before everything is looked at again.
 constexpr int watch_ms = 1000;
 // The headless backend's input comes from a script, not from a descriptor.
 constexpr int headless_watch_ms = 5;
