@@ -14,6 +14,7 @@
 #include "editor/windows/mouse_actions.h"
 #include "editor/windows/window_tiling.h"
 #include "platform/pc/input_news.h"
+#include "platform/terminal/termination.h"
 
 namespace jex {
 
@@ -52,6 +53,9 @@ void run_editor() {
         set_cursor(w->screen_col, w->cursor_row);
         show_cursor_position(w);
 
+        // A command that stopped early when told to end leaves the ending
+        // here, before keys typed ahead could start another.
+        plat::end_if_termination_pending();
         state.key = read_key_or_resize();
         if (state.key == key_resize) continue;
         state.command = key_to_command(state.key);

@@ -8,6 +8,7 @@
 #include "formatter/fenk_globals.h"
 #include "formatter/screens/conversion_windows.h"
 #include "formatter/screens/main_screen.h"
+#include "platform/dos/console.h"
 #include "platform/pc/keyboard.h"
 #include "platform/window_kit/format.h"
 #include "platform/window_kit/windows.h"
@@ -19,7 +20,7 @@ namespace {
 int convert_from_script() {
     conversion_result result = run_conversion(state.current_listing);
     if (result.failed()) return 1;  // run_conversion said what went wrong on standard error
-    std::string text = result_text(state.current_listing, result);
+    std::string text = plat::visible_text(result_text(state.current_listing, result));
     std::fputs(text.c_str(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);

@@ -117,13 +117,14 @@ void print_file_or_block(window_info* w) {
     save_row(row, saved);
 
     print_range r;
-    if (!ask_file_or_block(w, r)) {
+    // An empty file prints nothing (a spooler would refuse the empty job).
+    if (!ask_file_or_block(w, r) || !r.start || *r.start == eof_mark) {
         restore_row(row, saved);
         return;
     }
     plat::printer_stream printer;
     if (printer.open() != 0) {
-        show_error(error_warning, row, "error in printing text");
+        if (!printer.stopped()) show_error(error_warning, row, "error in printing text");
         restore_row(row, saved);
         return;
     }
@@ -134,20 +135,29 @@ void print_file_or_block(window_info* w) {
     set_cursor(number_col, row);
     plat::present_now();  // seen before the first line goes out
     long n = 1;
-    bool cut_off = false;  // the printer took fewer bytes than sent
+    bool failed = false;   // the printer took fewer bytes than sent
+    bool stopped = false;  // Esc
     for (pool_pos p = r.start; p && p <= r.end && *p != eof_mark; p = next_line(p), ++n) {
         show_number(n, number_col, row);
         build_line(r, p, n, row);
         const std::size_t count = static_cast<std::size_t>(count_to_eof(state.line_buffer));
         if (printer.write(state.line_buffer, count) < count) {
-            cut_off = true;
+            (printer.stopped() ? stopped : failed) = true;
             break;
         }
-        if (stop_requested()) break;
+        if (stop_requested()) {
+            stopped = true;
+            break;
+        }
     }
     state.line_buffer_active = false;
-    // A spooler that took every line and then failed did not print them.
-    if (printer.close() != 0 && !cut_off) show_error(error_warning, row, "error in printing text");
+    // A spooler that did not take the whole job, or took it and then failed,
+    // did not print it.
+    if (stopped)
+        printer.cancel();
+    else if (printer.close() != 0)
+        failed = true;
+    if (failed) show_error(error_warning, row, "error in printing text");
     restore_row(row, saved);
 }
 

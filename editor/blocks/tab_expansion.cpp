@@ -11,6 +11,7 @@
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
+#include "platform/terminal/termination.h"
 
 namespace jex {
 
@@ -67,7 +68,9 @@ void expand_block_tabs(window_info* w) {
     window_info v = *source;
     v.line = b->block_begin_pos;
     v.line_number = b->block_begin_line;
-    for (; v.line && *v.line != eof_mark && v.line_number <= b->block_end_line;
+    // Told to end, the work stops after a whole line; the program ends at
+    // its next wait for a key.
+    for (; v.line && *v.line != eof_mark && v.line_number <= b->block_end_line && !plat::termination_pending();
          v.line = next_line(v.line), ++v.line_number) {
         const pool_count len = line_length(v.line);
         if (!std::memchr(v.line, '\t', static_cast<std::size_t>(len))) continue;

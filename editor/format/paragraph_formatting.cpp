@@ -9,6 +9,7 @@
 #include "editor/format/wrap_line.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
+#include "platform/terminal/termination.h"
 
 namespace jex {
 
@@ -97,7 +98,9 @@ void format_lines(window_info* w, bool whole_paragraph) {
 
     state.command = cmd::wrap;
     bool ended = false;
-    while (!ended && !on_eof_line(&v) && is_blank_line(v.line) == 0) {
+    // Told to end, the formatting stops after a whole line; the program
+    // ends at its next wait for a key.
+    while (!ended && !on_eof_line(&v) && is_blank_line(v.line) == 0 && !plat::termination_pending()) {
         ended = format_one_line(&v, margin);
         margin = modes.left_margin;
     }

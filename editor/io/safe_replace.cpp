@@ -16,6 +16,7 @@
 #include "platform/dos/file_identity.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/signals.h"
+#include "platform/terminal/waiting_output.h"
 
 namespace jex {
 
@@ -218,7 +219,7 @@ int output_file::open(const char* name, bool append) {
     if (append) {
         struct stat before;
         bool existed = stat(path_.c_str(), &before) == 0;
-        fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
+        fd_ = plat::open_waiting(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         if (!fd_) return -1;
         struct stat st;
         if (fstat(fd_.get(), &st) != 0) return -1;
@@ -245,7 +246,7 @@ int output_file::open(const char* name, bool append) {
     }
 
     if (!S_ISREG(st.st_mode)) {
-        fd_ = plat::unique_fd(::open(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY));
+        fd_ = plat::open_waiting(path_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
         if (!fd_) return -1;
         how_ = method::device;
         return 0;

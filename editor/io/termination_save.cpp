@@ -16,6 +16,7 @@
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
+#include "platform/dos/console.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
@@ -150,11 +151,12 @@ void end_on_signal(int signal_number) {
         // The terminal first, so that the lines below reach the user's shell.
         plat::run_exit_hooks();
         for (const rescued_file& r : rescued) {
-            const char* name = r.name.empty() ? "(no name)" : r.name.c_str();
+            const std::string name = r.name.empty() ? "(no name)" : plat::visible_text(r.name);
             if (r.save_name.empty())
-                std::fprintf(stderr, "jex: the changes to %s could not be saved\n", name);
+                std::fprintf(stderr, "jex: the changes to %s could not be saved\n", name.c_str());
             else
-                std::fprintf(stderr, "jex: the changes to %s are in %s\n", name, r.save_name.c_str());
+                std::fprintf(stderr, "jex: the changes to %s are in %s\n", name.c_str(),
+                             plat::visible_text(r.save_name).c_str());
         }
     }
     plat::exit_program(128 + signal_number);

@@ -15,6 +15,7 @@
 #include "editor/screen/messages.h"
 #include "editor/text/pool_prefault.h"
 #include "platform/terminal/frame.h"
+#include "platform/terminal/waiting_output.h"
 #include "platform/util/unique_fd.h"
 
 namespace jex {
@@ -85,9 +86,8 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
         return -1;
     }
     found.stamp = stamp_of_descriptor(fd.get());
-    // Non-blocking only so that opening a FIFO cannot hang; reads may wait.
-    int flags = fcntl(fd.get(), F_GETFL);
-    if (flags >= 0) fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+    // Non-blocking, so that opening a FIFO cannot hang; a read that waits
+    // watches the keyboard and the signals (see waiting_output.h).
 
     // Loading may take a while: the screen shows where things stand, and
     // keeps up while the text comes in.
@@ -117,8 +117,7 @@ int load_file_text(const char* name, pool_pos dest, pool_pos end, pool_pos* out,
                 result = 1;
                 break;
             }
-            ssize_t got = ::read(fd.get(), staging + kept, read_piece);
-            if (got < 0 && errno == EINTR) continue;
+            ssize_t got = plat::read_waiting(fd.get(), staging + kept, read_piece);
             if (got < 0) {
                 std::string message;
                 compose_message(message, "error reading file '", name, "'");

@@ -8,7 +8,7 @@
 #include "editor/io/safe_replace.h"
 #include "editor/io/text_conversion.h"
 #include "editor/text/line_walking.h"
-#include "platform/util/unique_fd.h"
+#include "platform/terminal/waiting_output.h"
 
 namespace jex {
 
@@ -27,7 +27,7 @@ public:
         if (!crlf_) {
             if (n >= staging_size / 2) {
                 flush();
-                if (ok_) ok_ = plat::write_fully(fd_, p, n);
+                if (ok_) ok_ = plat::write_waiting(fd_, p, n);
             } else {
                 reserve(n);
                 append(p, n);
@@ -58,7 +58,7 @@ private:
         used_ += n;
     }
     void flush() {
-        if (used_ > 0 && ok_) ok_ = plat::write_fully(fd_, staging, used_);
+        if (used_ > 0 && ok_) ok_ = plat::write_waiting(fd_, staging, used_);
         used_ = 0;
     }
 

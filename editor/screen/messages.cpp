@@ -8,6 +8,7 @@
 #include "editor/keys/read_key.h"
 #include "editor/screen/status_line.h"
 #include "editor/text/text_pool.h"
+#include "platform/dos/console.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/frame.h"
 #include "platform/terminal/program_exit.h"
@@ -63,7 +64,7 @@ void show_error(int kind, int row, std::string_view text) {
         plat::present_now();
         if (!plat::current_backend().headless()) {
             plat::run_exit_hooks();
-            std::fprintf(stderr, "jex: %s\n", message.c_str());
+            std::fprintf(stderr, "jex: %s\n", plat::visible_text(message).c_str());
         }
         plat::exit_program(1);
     }

@@ -21,6 +21,7 @@
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
+#include "platform/terminal/termination.h"
 
 namespace jex {
 
@@ -164,7 +165,8 @@ void replace_matches(window_info* w, bool backward, bool batched) {
     } else {
         stop_replace(job, "string not found");
     }
-    while (!job.done) {
+    // Told to end, the replace stops; the program ends at its next wait.
+    while (!job.done && !plat::termination_pending()) {
         if (in_runs) {
             replace_run(job);
             if (job.done) break;

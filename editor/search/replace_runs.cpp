@@ -10,6 +10,7 @@
 #include "editor/search/string_scans.h"
 #include "editor/search/text_gap.h"
 #include "editor/text/line_walking.h"
+#include "platform/terminal/termination.h"
 
 namespace jex {
 
@@ -59,6 +60,9 @@ void replace_run(replace_job& job) {
     bool moved = false;
     const char* refused = nullptr;
     for (;;) {
+        // Told to end: the text is put whole again below, and the program
+        // ends at its next wait for a key.
+        if (plat::termination_pending()) break;
         pool_pos found = next_match(job, g);
         if (!found) break;
         if (back_at_first(job, found)) {

@@ -1,5 +1,6 @@
 #include "formatter/conversion/conversion_failures.h"
 
+#include "platform/dos/console.h"
 #include "platform/pc/colours.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/text_screen.h"
@@ -73,7 +74,7 @@ void show_failure_window(std::string_view text, bool drawing) {
 void show_listing_not_found(const std::string& name, bool drawing) {
     std::string text = " " + name + std::string(failure_text::file_not_found);
     if (!drawing) {
-        to_standard_error(text, true);
+        to_standard_error(" " + plat::visible_text(name) + std::string(failure_text::file_not_found), true);
         return;
     }
     kit::open_window(not_found_window, 0, attr(yellow, red), attr(white, red));
@@ -105,7 +106,8 @@ void show_conversion_failure(const conversion_result& result, bool drawing) {
 void show_leftovers(const conversion_result& result, bool drawing) {
     constexpr std::size_t room = failure_window.right - failure_window.left - 1;
     for (const std::string& path : result.leftovers) {
-        std::string text = " " + path + std::string(failure_text::leftover);
+        std::string shown = drawing ? path : plat::visible_text(path);
+        std::string text = " " + shown + std::string(failure_text::leftover);
         show_failure_window(drawing ? kit::fit_keeping_the_end(text, room) : text, drawing);
     }
 }

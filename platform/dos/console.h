@@ -5,9 +5,18 @@
 // UTF-8 form of a letter. While a key is awaited a signal that ends the
 // program (Ctrl-C) gives the terminal its echo and line mode back first.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace plat {
+
+// A name (or any text from outside) as it may be printed on a terminal
+// outside the program's screen: every control byte (C0, DEL, a C1 control
+// in UTF-8 or alone) and every byte that is not part of valid UTF-8 is
+// shown as \xNN, so that the text can neither move the cursor nor send the
+// terminal a command. Everything else, letters of any script included,
+// stays as it is.
+std::string visible_text(std::string_view text);
 
 // Writes text to standard output as it stands.
 void console_write(std::string_view text);

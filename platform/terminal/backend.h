@@ -26,6 +26,13 @@ public:
     // The terminal's size in cells; a change arrives as a resize event.
     virtual terminal_size size() const { return {}; }
     virtual bool headless() const { return false; }
+    // The descriptor input arrives on, for waits that watch it beside others
+    // (-1: input does not come through one).
+    virtual int input_fd() const { return -1; }
+    // A termination signal is waiting (see termination.h): the program ends
+    // now, or, while input that belongs to the text is still arriving (a
+    // paste), as soon as that is taken.
+    virtual void end_if_terminating();
 };
 
 // The backend in use; a headless one is installed when none was chosen.

@@ -16,6 +16,7 @@
 #include "platform/dos/console.h"
 #include "platform/dos/paths.h"
 #include "platform/terminal/backend.h"
+#include "platform/terminal/signals.h"
 
 extern char** environ;
 
@@ -88,7 +89,7 @@ public:
         std::memset(&sa, 0, sizeof sa);
         sigemptyset(&sa.sa_mask);
         sa.sa_handler = pass_to_child;
-        for (std::size_t i = 0; i < count; ++i) sigaction(signals[i], &sa, &before_[i]);
+        for_each_termination_signal([&](int sig) { sigaction(sig, &sa, &before_[sig]); });
     }
     void started(pid_t pid) {
         running_child = pid;
@@ -97,16 +98,14 @@ public:
     // Our own handling back; a signal that came meanwhile now takes effect.
     ~termination_passed_on() {
         running_child = 0;
-        for (std::size_t i = 0; i < count; ++i) sigaction(signals[i], &before_[i], nullptr);
+        for_each_termination_signal([&](int sig) { sigaction(sig, &before_[sig], nullptr); });
         if (signal_for_child) raise(signal_for_child);
     }
     termination_passed_on(const termination_passed_on&) = delete;
     termination_passed_on& operator=(const termination_passed_on&) = delete;
 
 private:
-    static constexpr std::size_t count = 2;
-    static constexpr int signals[count] = {SIGTERM, SIGHUP};
-    struct sigaction before_[count];
+    struct sigaction before_[NSIG];
 };
 
 // While a child program runs, a stop signal for the whole job does not stop
@@ -218,7 +217,7 @@ void show_line_away(const std::string& line) {
         return;
     }
     b.suspend();
-    console_write(line + "\n");
+    console_write(visible_text(line) + "\n");
     wait_for_terminal_key();
     b.resume();
 }

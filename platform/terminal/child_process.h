@@ -28,8 +28,9 @@ std::string running_program_directory();
 // their defaults in the child.
 child_result run_child_program(const std::string& program, const std::vector<std::string>& args);
 
-// With the program's screen away, shows one line on the terminal, waits for a
-// key and takes the terminal back (the key is not passed on).
+// With the program's screen away, shows one line on the terminal (its
+// control bytes made visible), waits for a key and takes the terminal back
+// (the key is not passed on).
 void show_line_away(const std::string& line);
 
 // Tests: the lines show_line_away has shown on the headless backend.

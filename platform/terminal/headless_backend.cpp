@@ -5,8 +5,12 @@
 
 #include "platform/pc/key_names.h"
 #include "platform/terminal/program_exit.h"
+#include "platform/terminal/terminal_restore.h"
+#include "platform/terminal/termination.h"
 
 namespace plat {
+
+headless_backend::~headless_backend() { clear_pending_termination(); }
 
 headless_backend& headless_backend::keys(std::string_view names) {
     std::size_t pos = 0;
@@ -82,6 +86,14 @@ headless_backend& headless_backend::resize(int rows, int cols) {
     return *this;
 }
 
+headless_backend& headless_backend::signal(int sig) {
+    script_item item;
+    item.kind = script_item::type::signal;
+    item.wait_ms = sig;
+    script_.push_back(std::move(item));
+    return *this;
+}
+
 headless_backend& headless_backend::start_size(int rows, int cols) {
     size_ = {rows, cols};
     return *this;
@@ -97,6 +109,7 @@ void headless_backend::sleep_ms(int ms) {
 }
 
 std::optional<input_event> headless_backend::next_event(int timeout_ms, bool asking) {
+    end_if_termination_pending();
     for (;;) {
         if (script_.empty()) {
             if (asking) {
@@ -121,6 +134,11 @@ std::optional<input_event> headless_backend::next_event(int timeout_ms, bool ask
             sleep_ms(static_cast<int>(std::min<std::uint64_t>(left, static_cast<std::uint64_t>(timeout_ms))));
             if (clock_ms_ >= wait_until_) continue;
             return std::nullopt;
+        }
+        if (front.kind == script_item::type::signal) {
+            note_termination_signal(front.wait_ms);
+            script_.pop_front();
+            continue;
         }
         input_event ev;
         if (front.kind == script_item::type::key) {

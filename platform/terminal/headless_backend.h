@@ -15,10 +15,10 @@
 namespace plat {
 
 struct script_item {
-    enum class type { key, mouse, wait, paste, resize } kind = type::key;
+    enum class type { key, mouse, wait, paste, resize, signal } kind = type::key;
     keystroke key{};
     mouse_report mouse{};
-    int wait_ms = 0;
+    int wait_ms = 0;  // wait: how long; signal: the signal's number
     std::string text;
     terminal_size size{};
 };
@@ -26,6 +26,7 @@ struct script_item {
 class headless_backend : public backend {
 public:
     explicit headless_backend(bool colour = true) : colour_(colour) {}
+    ~headless_backend() override;  // a signal of its script not taken yet goes with it
 
     // Space-separated key names ("F5 Shift-Alt-1 Enter"); see key_names.h.
     headless_backend& keys(std::string_view names);
@@ -43,6 +44,11 @@ public:
     headless_backend& paste(std::string_view text);
     // The terminal takes a new size (a resize event arrives).
     headless_backend& resize(int rows, int cols = 80);
+    // A termination signal arrives and is noted as its handler notes it;
+    // what the script holds next is delivered before the program looks at
+    // the note (as when the signal comes while it works). Every next_event
+    // looks first, as the terminal's does.
+    headless_backend& signal(int sig);
     // The terminal's size before the script runs (80x25 unless set).
     headless_backend& start_size(int rows, int cols = 80);
 

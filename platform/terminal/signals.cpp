@@ -60,16 +60,36 @@ void ignore_write_signals() {
     signal(SIGPIPE, SIG_IGN);
 }
 
+bool is_termination_signal(int sig) {
+    switch (sig) {
+        case SIGHUP:
+        case SIGTERM:
+        case SIGQUIT:
+        case SIGUSR1:
+        case SIGUSR2:
+        case SIGALRM:
+        case SIGVTALRM:
+        case SIGPROF:
+        case SIGIO:
+        case SIGPWR:
+        case SIGSTKFLT:
+        case SIGXCPU: return true;
+        default: return sig >= SIGRTMIN && sig <= SIGRTMAX;
+    }
+}
+
 termination_signals_held::termination_signals_held() {
     sigset_t held;
     sigemptyset(&held);
+    for_each_termination_signal([&](int sig) { sigaddset(&held, sig); });
     // Stopping, and the terminal's stop signals, would hold the rescue up too.
-    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&held, sig);
+    for (int sig : {SIGINT, SIGPIPE, SIGTSTP, SIGTTIN, SIGTTOU}) sigaddset(&held, sig);
     sigprocmask(SIG_BLOCK, &held, &before_);
 }
 
 void ignore_termination_signals() {
-    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE}) signal(sig, SIG_IGN);
+    for_each_termination_signal([](int sig) { signal(sig, SIG_IGN); });
+    for (int sig : {SIGINT, SIGPIPE}) signal(sig, SIG_IGN);
 }
 
 termination_signals_held::~termination_signals_held() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
@@ -91,15 +111,17 @@ void remove_files_on_signal() {
 }
 
 void install_removal_handlers() {
-    for (int sig : {SIGHUP, SIGTERM, SIGINT, SIGQUIT}) {
+    auto install = [](int sig) {
         struct sigaction now;
-        if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
+        if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
         struct sigaction sa;
         std::memset(&sa, 0, sizeof sa);
         sa.sa_handler = on_removal_signal;
         sigemptyset(&sa.sa_mask);
         sigaction(sig, &sa, nullptr);
-    }
+    };
+    for_each_termination_signal(install);
+    install(SIGINT);
 }
 
 void install_suspend_handling(void (*leave)()) {

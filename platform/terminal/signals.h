@@ -13,7 +13,21 @@ namespace plat {
 // writer of a user's file before writing.
 void ignore_write_signals();
 
-// While one of these lives, SIGHUP, SIGTERM, SIGINT, SIGQUIT, SIGPIPE and the
+// The signals that end a program from outside, by default with no chance to
+// put anything right: SIGHUP, SIGTERM, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+// SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSTKFLT, SIGXCPU and the real-time
+// signals. Each is handled as SIGTERM is. SIGINT (Ctrl-C, an editing key),
+// SIGPIPE and SIGXFSZ (failed writes) are not among them; nor are the
+// signals of a fault of the program's own (SIGSEGV, SIGABRT, ...).
+bool is_termination_signal(int sig);
+// Calls each(sig) for every termination signal.
+template <class F>
+void for_each_termination_signal(F each) {
+    for (int sig = 1; sig < NSIG; ++sig)
+        if (is_termination_signal(sig)) each(sig);
+}
+
+// While one of these lives, the termination signals, SIGINT, SIGPIPE and the
 // stop signals wait (blocked); they are delivered when the last one goes.
 class termination_signals_held {
 public:
@@ -38,7 +52,7 @@ inline constexpr int removal_slots = 4;
 void remove_on_signal(int slot, const char* path);
 // Removes the files now (from a signal handler too).
 void remove_files_on_signal();
-// Handlers for SIGHUP, SIGTERM, SIGINT and SIGQUIT that remove the files and
+// Handlers for SIGINT and the termination signals that remove the files and
 // end the program by the signal, for each of them still at its default.
 void install_removal_handlers();
 

@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,9 @@ namespace plat {
 namespace {
 
 constexpr int esc_timeout_ms = 25;
+// A paste that brings no byte for this long has ended (its end marker was
+// lost): what comes after it is keys again.
+constexpr std::uint64_t paste_silence_ms = 2000;
 // How long after the start-up query its answer may still come.
 constexpr std::uint64_t answer_due_ms = 100;
 // Kitty keyboard flags: disambiguate, all keys as escape codes, associated text.
@@ -51,7 +55,6 @@ constexpr const char* leave_sequence =
     "\x1b[0m\x1b[0 q\x1b[?25h"
     "\x1b[?1049l";
 
-termination_routine the_termination_routine = nullptr;
 volatile sig_atomic_t resized = 0;
 
 void on_resize(int) { resized = 1; }
@@ -94,6 +97,7 @@ public:
         raw.c_cflag |= CS8;
         raw.c_cc[VMIN] = 0;
         raw.c_cc[VTIME] = 0;
+        set_terminal_taken(true);
         tcsetattr(in_, TCSAFLUSH, &raw);
         write_all(out_, enter_sequence);
         // Button-event tracking: presses, releases and motion while a button
@@ -115,6 +119,7 @@ public:
         drain_query_answer();
         write_all(out_, leave_sequence);
         tcsetattr(in_, TCSAFLUSH, &original_);
+        set_terminal_taken(false);
     }
 
     void present(const text_screen& s) override {
@@ -147,9 +152,14 @@ public:
             if (take_terminal_after_stop()) present(screen());
             if (follow_resize()) continue;
             std::uint64_t now = monotonic_ms();
+            if (decoder_.in_paste && now >= last_read_ms_ + paste_silence_ms) {
+                hand_over_paste_so_far();
+                continue;
+            }
             int wait = now >= deadline ? 0 : static_cast<int>(deadline - now);
             // An unfinished sequence waits at most the Esc timeout for its rest.
             if (!pending_.empty() && (wait > esc_timeout_ms || wait == 0)) wait = esc_timeout_ms;
+            if (decoder_.in_paste) wait = std::min(wait, static_cast<int>(last_read_ms_ + paste_silence_ms - now));
             bool got = read_input(wait);
             decode(!got && !pending_.empty());
             if (events_.empty() && !got && monotonic_ms() >= deadline) return std::nullopt;
@@ -167,6 +177,8 @@ public:
     void resume() override { enter(); }
     bool colour() const override { return colour_; }
     terminal_size size() const override { return {rows_, cols_}; }
+    void end_if_terminating() override { check_termination(); }
+    int input_fd() const override { return in_; }
 
 private:
     // After SIGWINCH: the terminal's new size is read, and the next frame
@@ -233,6 +245,7 @@ private:
             return false;
         }
         pending_.append(buf, static_cast<std::size_t>(n));
+        last_read_ms_ = monotonic_ms();
         return true;
     }
 
@@ -326,13 +339,6 @@ private:
         check_termination();
     }
 
-    // Further termination signals wait until the routine (the rescue) is done.
-    [[noreturn]] static void end_by_signal(int sig) {
-        termination_signals_held hold;
-        if (the_termination_routine) the_termination_routine(sig);
-        exit_program(128 + sig);
-    }
-
     int in_, out_;
     termios original_;
     bool colour_;
@@ -341,6 +347,7 @@ private:
     bool kitty_answered_ = false;
     bool query_done_ = false;
     std::uint64_t query_sent_ms_ = 0;
+    std::uint64_t last_read_ms_ = 0;  // when input last arrived
     int ending_ = 0;  // the signal that ends us once a cut paste is taken
     int rows_ = screen_rows, cols_ = screen_cols;
     render_state render_;
@@ -375,17 +382,11 @@ bool terminal_has_colour() {
 
 bool on_terminal() { return isatty(STDIN_FILENO) && isatty(STDOUT_FILENO); }
 
-void set_termination_routine(termination_routine routine) {
-    the_termination_routine = routine;
-    set_termination_deferred(routine != nullptr);
-}
-
 std::unique_ptr<backend> open_terminal_backend(mouse_reporting mouse) {
     if (!on_terminal()) return nullptr;
     termios original;
     if (tcgetattr(STDIN_FILENO, &original) != 0) return nullptr;
     install_fatal_signal_handlers();
-    set_termination_deferred(the_termination_routine != nullptr);
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = on_resize;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/terminal/backend.h"
+#include "platform/terminal/termination.h"
 
 namespace plat {
 
@@ -19,12 +20,5 @@ std::unique_ptr<backend> open_terminal_backend(mouse_reporting mouse = mouse_rep
 
 // Whether standard input and output are both terminals.
 bool on_terminal();
-
-// A routine the program runs, in normal context at its next wait for input,
-// when SIGTERM or SIGHUP asks it to end (jex saves modified files there). It
-// must end the program. Without one, such a signal restores the terminal and
-// ends the program at once.
-using termination_routine = void (*)(int signal_number);
-void set_termination_routine(termination_routine routine);
 
 }  // namespace plat

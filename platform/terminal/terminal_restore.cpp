@@ -18,6 +18,7 @@ char restore_bytes[256];
 std::size_t restore_length = 0;
 volatile sig_atomic_t termination_signal = 0;
 volatile sig_atomic_t deferred = 0;
+volatile sig_atomic_t taken = 0;
 
 void on_fatal_signal(int sig) {
     restore_terminal_now();
@@ -44,8 +45,11 @@ void remember_terminal(int fd, const termios& original, const char* bytes) {
     std::memcpy(restore_bytes, bytes, restore_length);
 }
 
+void set_terminal_taken(bool on) { taken = on ? 1 : 0; }
+
 void restore_terminal_now() {
-    if (saved_fd < 0) return;
+    if (saved_fd < 0 || !taken) return;
+    taken = 0;
     std::size_t done = 0;
     while (done < restore_length) {
         ssize_t n = write(saved_fd, restore_bytes + done, restore_length - done);
@@ -62,14 +66,17 @@ void install_fatal_signal_handlers() {
     std::memset(&sa, 0, sizeof sa);
     sigemptyset(&sa.sa_mask);
     sa.sa_handler = on_fatal_signal;
-    for (int sig : {SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) sigaction(sig, &sa, nullptr);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSYS, SIGTRAP}) sigaction(sig, &sa, nullptr);
     sa.sa_handler = on_termination_signal;
-    for (int sig : {SIGTERM, SIGHUP}) sigaction(sig, &sa, nullptr);
+    for_each_termination_signal([&](int sig) { sigaction(sig, &sa, nullptr); });
     signal(SIGINT, SIG_IGN);
     ignore_write_signals();
 }
 
 int pending_termination_signal() { return termination_signal; }
+void note_termination_signal(int sig) {
+    if (!termination_signal) termination_signal = sig;
+}
 void clear_pending_termination() { termination_signal = 0; }
 void set_termination_deferred(bool on) { deferred = on ? 1 : 0; }
 

@@ -4,6 +4,7 @@
 // early, and targets that cannot be had.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -16,6 +17,7 @@
 #include "editor/support/editor_fixture.h"
 #include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
+#include "platform/terminal/program_exit.h"
 #include "support/temp_dir.h"
 
 namespace jex_test {
@@ -166,6 +168,27 @@ TEST_F(block_print, the_question_waits_for_f_or_b_and_esc_prints_nothing) {
     EXPECT_EQ(row_of(w), "");
 }
 
+TEST_F(block_print, a_fifo_without_a_reader_is_waited_for_until_esc) {
+    ASSERT_EQ(mkfifo(dir_.file("fifo").c_str(), 0600), 0);
+    scoped_env fifo{"JEX_PRINTER", dir_.file("fifo").c_str()};
+    window_info* w = open("text\n");
+    const std::string before = row_of(w);
+    keys_.keys("Alt-P f x Esc");
+    main_loop_turn();
+    EXPECT_EQ(row_of(w), before) << "stopped: no message";
+    EXPECT_EQ(file_text(w->file), "text\n") << "the x typed while waiting was not typed";
+    EXPECT_TRUE(keys_.script_done());
+}
+
+TEST_F(block_print, an_empty_file_opens_no_target) {
+    window_info* w = open("");
+    const std::string before = row_of(w);
+    keys_.keys("Alt-P f");
+    main_loop_turn();
+    EXPECT_EQ(printed(), "<nothing>");
+    EXPECT_EQ(row_of(w), before);
+}
+
 TEST_F(block_print, a_target_that_cannot_be_opened_warns) {
     scoped_env bad{"JEX_PRINTER", "/no/such/dir/printer"};
     window_info* w = open("text\n");
@@ -194,20 +217,65 @@ TEST_F(spooler_print, lines_go_to_lpr_through_a_pipe) {
     EXPECT_EQ(read_file(dir_.file("spooled")), "one\r\ntwo\r\n");
 }
 
-TEST_F(spooler_print, a_spooler_that_stops_reading_ends_printing_quietly) {
-    spooler("exit 0");
+std::string long_text() {
     std::string text;
     for (int i = 0; i < 3000; ++i) text += std::string(60, 'x') + "\n";
-    window_info* w = open(text);
-    const std::string before = row_of(w);
-    keys_.keys("Alt-P f");
-    main_loop_turn();  // no SIGPIPE ends the test program
-    EXPECT_EQ(row_of(w), before) << "no message";
+    return text;
 }
 
-TEST_F(spooler_print, a_spooler_that_fails_after_reading_everything_warns) {
-    spooler("/bin/cat > /dev/null; echo 'lpr: no default destination' >&2; exit 1");
-    window_info* w = open("one\n");
+TEST_F(spooler_print, a_job_the_spooler_did_not_take_or_failed_on_warns) {
+    const struct {
+        const char* script;
+        bool long_job;
+    } cases[] = {
+        {"exit 0", true},                                    // gone before the end: EPIPE
+        {"/usr/bin/head -c 100 > /dev/null; exit 0", true},  // took only a part
+        {"exit 1", false},                                   // failed before the first write
+        {"/bin/cat > /dev/null; echo 'lpr: no default destination' >&2; exit 1", false},
+        {"/bin/cat > /dev/null; kill -9 $$", false},
+    };
+    for (const auto& c : cases) {
+        spooler(c.script);
+        window_info* w = open(c.long_job ? long_text() : "one\n");
+        keys_.keys("Alt-P f");
+        main_loop_turn();  // no SIGPIPE ends the test program
+        EXPECT_EQ(row_of(w), "Warning: error in printing text: press a key") << c.script;
+        keys_.keys("Esc");
+        main_loop_turn();
+    }
+}
+
+TEST_F(spooler_print, an_empty_file_prints_nothing_and_says_nothing) {
+    spooler("/usr/bin/touch '" + dir_.file("started") + "'; /bin/cat > /dev/null; exit 1");
+    window_info* w = open("");
+    const std::string before = row_of(w);
+    keys_.keys("Alt-P f");
+    main_loop_turn();
+    EXPECT_EQ(row_of(w), before);
+    EXPECT_FALSE(testing_support::file_exists(dir_.file("started")));
+}
+
+TEST_F(spooler_print, a_spooler_that_stops_reading_is_stopped_by_esc_or_a_signal) {
+    // The spooler takes a little and then nothing more, without ending.
+    spooler("/usr/bin/head -c 10 > /dev/null; exec /usr/bin/sleep 600");
+    window_info* w = open(long_text());
+    const std::string before = row_of(w);
+    keys_.keys("Alt-P f Esc");
+    main_loop_turn();
+    EXPECT_EQ(row_of(w), before) << "stopped: no message";
+
+    keys_.keys("Alt-P f").signal(SIGTERM);
+    try {
+        main_loop_turn();
+        ADD_FAILURE() << "the signal did not end the program";
+    } catch (const plat::program_ended& e) {
+        EXPECT_EQ(e.status, 128 + SIGTERM);
+    }
+}
+
+TEST_F(spooler_print, a_spooler_that_never_ends_is_waited_for_only_so_long) {
+    spooler("/bin/cat > /dev/null; exec /usr/bin/sleep 600");
+    window_info* w = open("one\ntwo\n");
     keys_.keys("Alt-P f");
     main_loop_turn();
     EXPECT_EQ(row_of(w), "Warning: error in printing text: press a key");
