@@ -45,7 +45,7 @@ bool back_at_first(const replace_job& job, pool_pos pos) {
 
 const char* replacement_refused(const replace_job& job, pool_count line_len) {
     if (job.delta > pool_free_bytes()) return "no room in the text pool for the replacement";
-    if (job.delta > 0 && line_len + job.delta > state.max_line_length) return "Error: line would be too long.";
+    if (job.delta > 0 && line_len + job.delta > longest_line()) return "Error: line would be too long.";
     return nullptr;
 }
 

@@ -13,7 +13,7 @@
 
 namespace jex {
 
-namespace {}  // namespace
+int longest_line() { return state.max_line_length - 1; }
 
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);
@@ -48,8 +48,8 @@ void load_line_buffer(pool_pos line, int row) {
     state.line_buffer_active = 1;
     state.buffered_line = line;
     const pool_count max = state.max_line_length;
-    pool_count n = line_bytes_upto(line, max);
-    bool overflow = n >= max;
+    pool_count n = line_bytes_upto(line, max + 1);
+    bool overflow = n > max;
     if (overflow) n = max;
     std::memcpy(state.line_buffer, line, static_cast<std::size_t>(n));
     state.line_buffer[n] = eof_mark;

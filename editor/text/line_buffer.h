@@ -6,8 +6,12 @@
 
 namespace jex {
 
-// Copies the line at `line` into the line buffer (its LF too); a line of 255
-// bytes or more keeps its first 255 and warns on `row`. Does nothing while a
+// The longest line the line buffer takes whole: its characters and its LF
+// fill the buffer's max_line_length bytes. No command makes a longer line.
+int longest_line();
+
+// Copies the line at `line` into the line buffer (its LF too); a line of more
+// than 255 bytes keeps its first 255 and warns on `row`. Does nothing while a
 // line is buffered.
 void load_line_buffer(pool_pos line, int row);
 // Stores the buffer back over `line` in w's file, trimming trailing blanks

@@ -234,9 +234,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"ad\neh\n", "12\n3bc4\n5fg6\n\n"}},
         op_case{"copy_to_a_file_before_it", {"abcd\nefgh\n", "12\n"}, {box, 2, 0, 2, 1}, 1, 1, 2, "Alt-C",
                 {"abcd\nefgh\n", "12ef\n\n"}},
-        op_case{"destination_column_plus_width_255_fits", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 253, "Alt-C",
-                {"XY\n" + std::string(253, ' ') + "XY\n\n"}},
-        op_case{"destination_column_plus_width_256_is_too_long", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 254, "Alt-C",
+        op_case{"destination_column_plus_width_254_fits", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 252, "Alt-C",
+                {"XY\n" + std::string(252, ' ') + "XY\n\n"}},
+        op_case{"destination_column_plus_width_255_is_too_long", {"XY\n\n"}, {box, 1, 0, 1, 1}, 0, 2, 253, "Alt-C",
                 {"XY\n\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."},
         op_case{"a_full_destination_line_is_too_long", {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, 0, 2, 0, "Alt-C",
                 {"XY\n" + long_line + "\n"}, {box, 1, 0, 1, 1}, "Error: line would be too long."}));

@@ -160,12 +160,12 @@ TEST_F(replace_test, deleting_forward_removes_occurrences_next_to_each_other_too
 }
 
 TEST_F(replace_test, a_line_that_would_grow_too_long_stops_the_replace) {
-    window_info* w = open_text(std::string(250, 'x') + "a a\na\n");
+    window_info* w = open_text(std::string(249, 'x') + "a a\na\n");
     replace("Shift-F7", "a", "aaa", "n", "Space");
-    // 253 characters: the first a makes 255, the second would make 257.
-    EXPECT_EQ(file_text(w->file), std::string(250, 'x') + "aaa a\na\n");
+    // 252 characters: the first a makes 254, the second would make 256.
+    EXPECT_EQ(file_text(w->file), std::string(249, 'x') + "aaa a\na\n");
     EXPECT_EQ(asked("Warning"), "[Warning: Error: line would be too long.: press a key]");
-    EXPECT_EQ(w->text_col, 254) << "on the a left alone";
+    EXPECT_EQ(w->text_col, 253) << "on the a left alone";
 }
 
 TEST_F(replace_test, a_replacement_without_room_is_refused_and_those_before_stay) {
