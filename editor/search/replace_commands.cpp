@@ -66,6 +66,10 @@ void record_replacement(replace_job& job, pool_pos pos) {
     if (pos < job.first) job.first += job.delta;
 }
 
+const char* no_more_matches() {
+    return state.match_out_of_reach ? "matches past column 255 were left alone" : "string not found";
+}
+
 namespace {
 
 // One match at pos, one at a time: the wrap question when the search
@@ -134,13 +138,14 @@ void replace_matches(window_info* w, bool backward, bool batched) {
     job.r = static_cast<pool_count>(state.replacement.size());
     job.delta = job.r - job.pattern_length;
     const bool in_runs = batched && state.replace_mode == 2;
+    state.match_out_of_reach = false;
 
     draw_line(w);
     if (pool_pos pos = search_once(job)) {
         job.first = pos;
         handle_match(job, pos);
     } else {
-        stop_replace(job, "string not found");
+        stop_replace(job, no_more_matches());
     }
     while (!job.done) {
         if (in_runs) {
@@ -149,8 +154,8 @@ void replace_matches(window_info* w, bool backward, bool batched) {
         }
         draw_line(&job.v);
         pool_pos pos = search_once(job);
-        if (!pos)
-            stop_replace(job, "string not found");
+        if (!pos || (back_at_first(job, pos) && state.match_out_of_reach))
+            stop_replace(job, no_more_matches());
         else if (back_at_first(job, pos))
             job.done = 1;
         else

@@ -168,6 +168,41 @@ TEST_F(replace_test, a_line_that_would_grow_too_long_stops_the_replace) {
     EXPECT_EQ(w->text_col, 253) << "on the a left alone";
 }
 
+// The cursor cannot stand past column 254, so a match there is left alone:
+// replacing it would hold the cursor at 254 and find it again for ever
+// (with the case ignored, "A" matches "a" again).
+TEST_F(replace_test, matches_past_the_last_cursor_column_are_left_alone_and_the_replace_ends) {
+    const std::string tail = std::string(298, 'x') + "a\n";
+    struct case_t {
+        const char* name;
+        const char* command;
+        const char* option;
+        const char* answers;
+        const char* wrapped;
+    } cases[] = {
+        {"forward_without_prompting", "Shift-F7", "n", "Space", ""},
+        {"forward_prompting", "Shift-F7", "p", "r Space", ""},
+        {"backward_without_prompting", "Shift-F8", "n", "c Space",
+         "[Search has wrapped.  (C)ontinue or (Q)uit replacing?]"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_editor_state();
+        TearDown();
+        SetUp();
+        keys.screens.clear();
+        window_info* w = open_text("xa" + tail);
+        redraw_screen(w);
+        replace(c.command, "a", "A", c.option, c.answers);
+        EXPECT_EQ(file_text(w->file), "xA" + tail);
+        EXPECT_EQ(asked("wrapped"), c.wrapped);
+        EXPECT_EQ(asked("Warning"), "[Warning: matches past column 255 were left alone: press a key]");
+        EXPECT_TRUE(keys.script_done());
+        EXPECT_EQ(w->text_col, 1);
+        EXPECT_TRUE(records_consistent());
+    }
+}
+
 TEST_F(replace_test, a_replacement_without_room_is_refused_and_those_before_stay) {
     window_info* w = open_text("xa a a\n");
     add_file(std::string(static_cast<std::size_t>(pool_free_bytes()) - 3, 'z'), "filler");
