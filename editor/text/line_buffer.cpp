@@ -13,7 +13,15 @@
 
 namespace jex {
 
+namespace {
+
+unsigned long changing_stores = 0;
+
+}  // namespace
+
 int longest_line() { return state.max_line_length - 1; }
+
+unsigned long changed_line_stores() { return changing_stores; }
 
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);
@@ -89,6 +97,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
         if (had_lf && fresh > 0) state.line_buffer[fresh - 1] = line_end;
     }
 
+    if (delta != 0 || std::memcmp(line, state.line_buffer, static_cast<std::size_t>(fresh)) != 0) ++changing_stores;
     pool_pos behind = line + old;
     move_text(behind + delta, behind, state.text_end - behind);
     state.text_end += delta;

@@ -18,6 +18,9 @@ void load_line_buffer(pool_pos line, int row);
 // when trim is 1 and trim_trailing is on, and repairs every position behind
 // it. Does nothing when no line is buffered.
 void store_line_buffer(pool_pos line, window_info* w, int trim);
+// How many stores so far changed the text of their line; a command that may
+// store lines unchanged compares it before and after.
+unsigned long changed_line_stores();
 // Pushes a copy of the line at `line` (pool or buffer) on the undelete stack;
 // when it is full the oldest line is dropped.
 void push_undelete(const char* line);
