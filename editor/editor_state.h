@@ -90,6 +90,9 @@ struct editor_state {
     std::string replace_pattern;
     std::string replacement;
     int replace_mode = 1;
+    // Set by a search that passed over a match the cursor cannot stand on
+    // (past the last text column of a longer line); cleared by the command.
+    bool match_out_of_reach = false;
 
     // Command line and start-up.
     std::string edit_file_answer;

@@ -1,5 +1,7 @@
 #include "editor/blocks/block_line_adjustment.h"
 
+#include <utility>
+
 #include "editor/blocks/block_marking.h"
 #include "editor/editor_state.h"
 
@@ -21,8 +23,14 @@ void adjust_block_lines(const window_info* w, long n) {
         unmark_block();
     } else if (f->block_end_line > count) {
         f->block_end_line = count;
+        order_block_columns(f);
         f->redraw = redraw_all;
     }
+}
+
+void order_block_columns(file_info* f) {
+    if (f->block_begin_line == f->block_end_line && f->block_end_col < f->block_begin_col)
+        std::swap(f->block_begin_col, f->block_end_col);
 }
 
 }  // namespace jex

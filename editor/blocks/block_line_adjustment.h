@@ -11,4 +11,9 @@ namespace jex {
 // first line no longer exists is dropped, and its end is held to the file.
 void adjust_block_lines(const window_info* w, long n);
 
+// A block whose ends lie on one line runs from the smaller column to the
+// larger: a stream block whose end line was pulled back onto its begin line
+// keeps the end column of another line, and is put in order here.
+void order_block_columns(file_info* f);
+
 }  // namespace jex

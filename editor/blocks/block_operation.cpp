@@ -104,7 +104,7 @@ pool_count length_at(pool_pos line) { return line ? line_length(line) : 0; }
 const char* refusal(const block_job& j) {
     const file_info* b = j.block_file;
     const int c = j.command;
-    const pool_count max = state.max_line_length;
+    const pool_count max = longest_line();
     if (j.kind == box_block) {
         if (c == cmd::delete_block || c == cmd::fill_block) return nullptr;
         if (j.DC + j.W > max) return too_long;

@@ -1,5 +1,6 @@
 #include "editor/blocks/block_resolution.h"
 
+#include "editor/blocks/block_line_adjustment.h"
 #include "editor/blocks/block_marking.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_walking.h"
@@ -14,6 +15,7 @@ void resolve_block() {
     }
     if (b->block_end_line > b->line_count) b->block_end_line = b->line_count;
     if (b->block_end_line < b->block_begin_line) b->block_end_line = b->block_begin_line;
+    order_block_columns(b);
 
     // One walk from the file's first line serves both ends.
     pool_pos p = lines_forward(b->text_start, b->block_begin_line - 1);
@@ -33,6 +35,7 @@ void resolve_block() {
         b->block_end_pos = last ? last : mark;
     }
     b->block_end_line = b->line_count;
+    order_block_columns(b);
 }
 
 }  // namespace jex

@@ -25,7 +25,7 @@ struct insertion {
 };
 
 insertion build_insertion(std::string_view text, int col, int rest) {
-    const int max = state.max_line_length;
+    const int max = longest_line();
     insertion in;
     in.bytes.reserve(text.size() + text.size() / 64 + 2);
     for (char c : text) {
@@ -79,7 +79,7 @@ void paste_text(window_info* w, std::string_view text) {
     if (w->visible) show_line_count(w);
     if (in.split) {
         redraw_screen(w);
-        show_error(error_warning, w->bottom_row, "pasted lines longer than 255 characters were split");
+        show_error(error_warning, w->bottom_row, "pasted lines longer than 254 characters were split");
     }
 }
 

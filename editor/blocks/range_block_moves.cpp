@@ -106,7 +106,7 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length, c
     if (std::memchr(text, eof_mark, static_cast<std::size_t>(length))) return -1;
     file_info* f = w->file;
     const int row = w->bottom_row;
-    const pool_count max = state.max_line_length;
+    const pool_count max = longest_line();
 
     const char* end = text + length;
     const long N = std::count(text, end, line_end);

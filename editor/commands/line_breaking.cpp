@@ -87,7 +87,7 @@ void break_line(window_info* w, int kind) {
         if (indent >= 0) {
             load_cursor_line(w);
             const long length = line_length(w->line);
-            if (length + indent > state.max_line_length) indent = static_cast<int>(state.max_line_length - length);
+            if (length + indent > longest_line()) indent = static_cast<int>(longest_line() - length);
             if (indent < 0) indent = 0;
             // Indentation never costs text: it takes only the room the pool has.
             if (indent > pool_free_bytes()) indent = static_cast<int>(pool_free_bytes());

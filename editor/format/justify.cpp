@@ -9,6 +9,7 @@
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
 
 namespace jex {
 
@@ -30,11 +31,16 @@ void changed(window_info* w) {
     update_edited_line(w);
 }
 
-// d blanks in front of the line, unless the line would grow too long. The
-// line as it was goes on the undelete stack first, taken from `saved`.
+// d blanks in front of the line, unless the line would grow too long or the
+// pool has no room for them. The line as it was goes on the undelete stack
+// first, taken from `saved`.
 void add_blanks(window_info* w, int d, const char* saved) {
     if (buffer_length() + 2 + d > state.max_line_length) {
         show_error(error_warning, w->bottom_row, "line would be too long.");
+        return;
+    }
+    if (buffer_growth() + d > pool_free_bytes()) {
+        show_error(error_warning, w->bottom_row, "not enough memory to format");
         return;
     }
     push_undelete(saved);

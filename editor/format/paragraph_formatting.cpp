@@ -7,8 +7,12 @@
 #include "editor/format/line_columns.h"
 #include "editor/format/reflow.h"
 #include "editor/format/wrap_line.h"
+#include "editor/screen/messages.h"
+#include "editor/screen/screen_drawing.h"
+#include "editor/text/line_buffer.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
 #include "platform/terminal/termination.h"
 
 namespace jex {
@@ -27,27 +31,40 @@ bool last_of_paragraph(const window_info* v) {
     return !n || is_blank_line(n) == 1;
 }
 
+// What formatting one line left to do.
+enum class line_done { next_line, paragraph_end, no_room };
+
 // The line at v indented to `margin`: blanks added or taken away in front.
-void indent_to(window_info* v, int margin) {
+// Nothing changes when the pool has no room for the blanks added.
+bool indent_to(window_info* v, int margin) {
     load_cursor_line(v);
     const int t = first_text_col(state.line_buffer, 0);
-    if (t < margin)
-        buffer_insert(0, std::min(margin - t, state.max_line_length - buffer_length()), ' ');
-    else if (t > margin)
+    if (t < margin) {
+        const int d = std::min(margin - t, longest_line() - buffer_length());
+        if (buffer_growth() + d > pool_free_bytes()) {
+            store_back(v, 1);
+            return false;
+        }
+        buffer_insert(0, d, ' ');
+    } else if (t > margin) {
         buffer_remove(margin, t - margin);
+    }
     store_back(v, 1);
+    return true;
 }
 
-// Formats the line at v and moves v on to the line to format next; true
-// when the paragraph ended with this line.
-bool format_one_line(window_info* v, int margin) {
+// Formats the line at v and moves v on to the line to format next. Every
+// step that would make the text grow first makes sure the pool takes it: a
+// step that does not fit ends the formatting before it changes anything.
+line_done format_one_line(window_info* v, int margin, bool& long_line_left) {
     // A line the line buffer cannot hold whole is left as it is.
-    if (line_length(v->line) >= state.max_line_length) {
-        if (last_of_paragraph(v)) return true;
+    if (line_length(v->line) > longest_line()) {
+        long_line_left = true;
+        if (last_of_paragraph(v)) return line_done::paragraph_end;
         step_down(v);
-        return false;
+        return line_done::next_line;
     }
-    indent_to(v, margin);
+    if (!indent_to(v, margin)) return line_done::no_room;
 
     const int rm = modes.right_margin;
     bool ended = false;
@@ -57,24 +74,35 @@ bool format_one_line(window_info* v, int margin) {
             ended = true;
             break;
         }
-        if (!pull_up_next_line(v)) break;  // the lines together would be too long
+        const pull_up pulled = pull_up_next_line(v);
+        if (pulled == pull_up::no_room) {
+            store_back(v, 1);
+            return line_done::no_room;
+        }
+        if (pulled == pull_up::refused) break;  // the lines together would be too long
         load_cursor_line(v);
     }
 
     if (buffer_length() <= rm + 1) {
         store_back(v, 1);
-        if (ended || last_of_paragraph(v)) return true;
+        if (ended || last_of_paragraph(v)) return line_done::paragraph_end;
         step_down(v);
-        return false;
+        return line_done::next_line;
     }
     // Too long: broken where word wrap breaks a line typed up to the margin.
+    // The break needs room for a line end (its indentation takes only what
+    // the pool has left).
+    if (buffer_growth() + 1 > pool_free_bytes()) {
+        store_back(v, 1);
+        return line_done::no_room;
+    }
     v->text_col = rm;
     state.key = static_cast<unsigned char>(state.line_buffer[rm]);
     const long before = v->line_number;
     wrap_line(v);
     if (state.line_buffer_active) store_back(v, 1);  // no break point: the line stays long
     if (v->line_number == before) step_down(v);
-    return false;
+    return line_done::next_line;
 }
 
 void format_lines(window_info* w, bool whole_paragraph) {
@@ -97,15 +125,29 @@ void format_lines(window_info* w, bool whole_paragraph) {
     }
 
     state.command = cmd::wrap;
-    bool ended = false;
+    file_info* f = w->file;
+    const int was_modified = f->modified;
+    const unsigned long stores_before = changed_line_stores();
+    bool long_line_left = false;
+    line_done done = line_done::next_line;
     // Told to end, the formatting stops after a whole line; the program
     // ends at its next wait for a key.
-    while (!ended && !on_eof_line(&v) && is_blank_line(v.line) == 0 && !plat::termination_pending()) {
-        ended = format_one_line(&v, margin);
+    while (done == line_done::next_line && !on_eof_line(&v) && is_blank_line(v.line) == 0 &&
+           !plat::termination_pending()) {
+        done = format_one_line(&v, margin, long_line_left);
         margin = modes.left_margin;
     }
     modes.word_wrap = saved_wrap;
-    w->file->redraw = redraw_all;
+    // Storing a line marks the file changed even when it stayed as it was.
+    if (changed_line_stores() == stores_before) f->modified = was_modified;
+    f->redraw = redraw_all;
+    if (done == line_done::no_room) {
+        redraw_window(w);
+        show_error(error_warning, w->bottom_row, "not enough memory to format");
+    } else if (long_line_left) {
+        redraw_window(w);
+        show_error(error_warning, w->bottom_row, "a line too long to format was left as it is");
+    }
 }
 
 }  // namespace

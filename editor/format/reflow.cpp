@@ -7,24 +7,28 @@
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
+#include "editor/text/text_pool.h"
 
 namespace jex {
 
-bool pull_up_next_line(window_info* v) {
+pull_up pull_up_next_line(window_info* v) {
     load_cursor_line(v);
     const int lb = buffer_length();
     pool_pos n = next_line(v->line);
-    if (!n || *n == eof_mark || !buffer_has_line_end()) return false;
+    if (!n || *n == eof_mark || !buffer_has_line_end()) return pull_up::refused;
     const int gap = lb > 0 && state.line_buffer[lb - 1] == '.' ? 2 : 1;
     // Checked here as the join checks it, so that the join is never refused:
     // a refusal would stop the wrapping with a warning.
-    if (lb + gap + 1 + line_length(n) >= state.max_line_length) return false;
+    if (lb + gap + 1 + line_length(n) >= state.max_line_length) return pull_up::refused;
+    // The join stores the line with the blanks in place of its LF before the
+    // next line's own leading blanks go: the pool must take them.
+    if (buffer_growth() + gap - 1 > pool_free_bytes()) return pull_up::no_room;
     const bool indented = *n == ' ';
     v->text_col = lb + gap;
     delete_word(v);                // joins the next line at the cursor
     if (indented) delete_word(v);  // and removes its leading blanks
     store_back(v, 1);
-    return true;
+    return pull_up::joined;
 }
 
 void reflow_tail(window_info* w, int c, int split) {

@@ -12,11 +12,14 @@ namespace jex {
 // margin. The file is redrawn.
 void reflow_tail(window_info* w, int c, int split);
 
+enum class pull_up { joined, refused, no_room };
+
 // Joins the line after v's cursor line onto its end, one blank between (two
 // after a full stop), the joined line's leading blanks removed, and stores
 // the result. v's line must be the buffered line or no line is buffered.
-// Returns false, changing nothing, when there is no next line or the joined
-// line would reach max_line_length; v's text_col is changed either way.
-bool pull_up_next_line(window_info* v);
+// Changes nothing when there is no next line or the joined line would reach
+// max_line_length (refused), or when the pool has no room for the blanks put
+// between (no_room); v's text_col is changed either way.
+pull_up pull_up_next_line(window_info* v);
 
 }  // namespace jex

@@ -39,6 +39,7 @@ void find(window_info* w, direction dir, bool ask) {
     draw_line(w);
     show_search_indicator(indicator_searching, state.search_colour);
     if (w->file->file_end - w->file->text_start >= long_search_bytes) plat::present_now();
+    state.match_out_of_reach = false;
     pool_pos found = dir == direction::forward ? search_forward(w) : search_backward(w);
     if (found) goto_position(w, found);
     if (state.indicator_shown)
@@ -47,8 +48,14 @@ void find(window_info* w, direction dir, bool ask) {
         show_search_indicator(indicator_blank, state.status_colour);
     if (!found) {
         std::string message;
-        compose_message(message, "string \"", state.find_pattern, "\" not found ");
+        compose_message(message, "string \"", state.find_pattern,
+                        state.match_out_of_reach ? "\" found only past column 255 " : "\" not found ");
         show_error(error_warning, w->bottom_row, message);
+    } else if (state.match_out_of_reach) {
+        // The found match is shown under the warning.
+        if (w->file->redraw & redraw_current) redraw_window(w);
+        draw_cursor_line(w);
+        show_error(error_warning, w->bottom_row, "a match past column 255 was passed over");
     }
     draw_cursor_line(w);
 }

@@ -46,7 +46,7 @@ bool back_at_first(const replace_job& job, pool_pos pos) {
 
 const char* replacement_refused(const replace_job& job, pool_count line_len) {
     if (job.delta > pool_free_bytes()) return "no room in the text pool for the replacement";
-    if (job.delta > 0 && line_len + job.delta > state.max_line_length) return "Error: line would be too long.";
+    if (job.delta > 0 && line_len + job.delta > longest_line()) return "Error: line would be too long.";
     return nullptr;
 }
 
@@ -65,6 +65,10 @@ void record_replacement(replace_job& job, pool_pos pos) {
     if (pos == job.first) job.first_replaced = true;
     if (!job.backward && job.r == 0) job.deleted_at_cursor = true;
     if (pos < job.first) job.first += job.delta;
+}
+
+const char* no_more_matches() {
+    return state.match_out_of_reach ? "matches past column 255 were left alone" : "string not found";
 }
 
 namespace {
@@ -157,13 +161,14 @@ void replace_matches(window_info* w, bool backward, bool batched) {
     job.r = static_cast<pool_count>(state.replacement.size());
     job.delta = job.r - job.pattern_length;
     const bool in_runs = batched && state.replace_mode == 2;
+    state.match_out_of_reach = false;
 
     draw_line(w);
     if (pool_pos pos = search_once(job)) {
         job.first = pos;
         handle_match(job, pos);
     } else {
-        stop_replace(job, "string not found");
+        stop_replace(job, no_more_matches());
     }
     // Told to end, the replace stops; the program ends at its next wait.
     while (!job.done && !plat::termination_pending()) {
@@ -173,8 +178,8 @@ void replace_matches(window_info* w, bool backward, bool batched) {
         }
         draw_line(&job.v);
         pool_pos pos = search_once(job);
-        if (!pos)
-            stop_replace(job, "string not found");
+        if (!pos || (back_at_first(job, pos) && state.match_out_of_reach))
+            stop_replace(job, no_more_matches());
         else if (back_at_first(job, pos))
             job.done = 1;
         else

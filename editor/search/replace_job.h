@@ -34,6 +34,10 @@ bool back_at_first(const replace_job& job, pool_pos pos);
 // Why the match on a line of line_len bytes may not be replaced: the pool
 // has no room for it or the line would grow too long. nullptr when it may.
 const char* replacement_refused(const replace_job& job, pool_count line_len);
+// The warning a replace ends with when the searches find nothing more to
+// replace: "string not found", or that matches out of the cursor's reach
+// (past the last text column of a longer line) were passed over.
+const char* no_more_matches();
 // Ends the replace with the warning `why` on the window's bottom row.
 void stop_replace(replace_job& job, const char* why);
 // The records after the replacement at pos was written into the text: the

@@ -7,7 +7,6 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/search/search_passes.h"
-#include "editor/search/string_scans.h"
 #include "editor/search/text_gap.h"
 #include "editor/text/line_walking.h"
 #include "platform/terminal/termination.h"
@@ -36,12 +35,12 @@ pool_pos next_match(replace_job& job, text_gap& g) {
         }
         move_gap_to(g, forward_pass_start(v->line, len, v->text_col));
         pool_pos mark = gap_byte_at(g, f->file_end - 1);
-        pool_pos found = scan_forward(g.high_start, mark - g.high_start);
+        pool_pos found = scan_forward_in_reach(g.high_start, forward_pass_column(len, v->text_col), mark - g.high_start);
         return found ? closed_position(g, found) : nullptr;
     }
     pool_pos start = backward_pass_start(v->line, len, v->text_col);
     move_gap_to(g, start + 1);
-    return scan_backward(start, start - f->text_start);
+    return scan_backward_in_reach(start, start - f->text_start, f->text_start);
 }
 
 // Every visible window on the file, the working copy in place of the
@@ -59,6 +58,7 @@ void replace_run(replace_job& job) {
     text_gap g = open_gap(v->line + line_length(v->line), job.delta > 0 ? first_gap : 0);
     bool moved = false;
     const char* refused = nullptr;
+    const char* ending = nullptr;
     for (;;) {
         // Told to end: the text is put whole again below, and the program
         // ends at its next wait for a key.
@@ -67,6 +67,9 @@ void replace_run(replace_job& job) {
         if (!found) break;
         if (back_at_first(job, found)) {
             job.done = 1;
+            // Coming back to the first occurrence ends quietly, unless a
+            // match out of reach was passed over on the way.
+            if (state.match_out_of_reach) ending = no_more_matches();
             break;
         }
         // The cursor walks to the match through text that lies together:
@@ -94,10 +97,12 @@ void replace_run(replace_job& job) {
     }
     // Each search draws the cursor line plainly first; only a refused match
     // keeps its highlight.
-    if (refused)
+    if (refused) {
         stop_replace(job, refused);
-    else
+    } else {
         draw_line(v);
+        if (ending) stop_replace(job, ending);
+    }
 }
 
 }  // namespace jex

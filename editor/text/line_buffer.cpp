@@ -11,6 +11,16 @@
 
 namespace jex {
 
+namespace {
+
+unsigned long changing_stores = 0;
+
+}  // namespace
+
+int longest_line() { return state.max_line_length - 1; }
+
+unsigned long changed_line_stores() { return changing_stores; }
+
 pool_count line_bytes_upto(const char* line, pool_count limit) {
     pool_count n = line_length_upto(line, limit);
     if (n < limit && line[n] == line_end) ++n;
@@ -44,8 +54,8 @@ void load_line_buffer(pool_pos line, int row) {
     state.line_buffer_active = true;
     state.buffered_line = line;
     const pool_count max = state.max_line_length;
-    pool_count n = line_bytes_upto(line, max);
-    bool overflow = n >= max;
+    pool_count n = line_bytes_upto(line, max + 1);
+    bool overflow = n > max;
     if (overflow) n = max;
     std::memcpy(state.line_buffer, line, static_cast<std::size_t>(n));
     state.line_buffer[n] = eof_mark;
@@ -85,6 +95,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
         if (had_lf && fresh > 0) state.line_buffer[fresh - 1] = line_end;
     }
 
+    if (delta != 0 || std::memcmp(line, state.line_buffer, static_cast<std::size_t>(fresh)) != 0) ++changing_stores;
     pool_pos behind = line + old;
     move_text(behind + delta, behind, state.text_end - behind);
     state.text_end += delta;

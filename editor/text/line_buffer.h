@@ -6,14 +6,21 @@
 
 namespace jex {
 
-// Copies the line at `line` into the line buffer (its LF too); a line of 255
-// bytes or more keeps its first 255 and warns on `row`. Does nothing while a
+// The longest line the line buffer takes whole: its characters and its LF
+// fill the buffer's max_line_length bytes. No command makes a longer line.
+int longest_line();
+
+// Copies the line at `line` into the line buffer (its LF too); a line of more
+// than 255 bytes keeps its first 255 and warns on `row`. Does nothing while a
 // line is buffered.
 void load_line_buffer(pool_pos line, int row);
 // Stores the buffer back over `line` in w's file, trimming trailing blanks
 // when trim is 1 and trim_trailing is on, and repairs every position behind
 // it. Does nothing when no line is buffered.
 void store_line_buffer(pool_pos line, window_info* w, int trim);
+// How many stores so far changed the text of their line; a command that may
+// store lines unchanged compares it before and after.
+unsigned long changed_line_stores();
 // Pushes a copy of the line at `line` (pool or buffer) on the undelete stack;
 // when it is full the oldest line is dropped.
 void push_undelete(const char* line);

@@ -48,18 +48,18 @@ wait_for " 1a  new.txt"
 [ "$(od -An -c "$work/new.txt" | tr -d ' \n')" = "$(printf 'if (x) {\r\n\tint y = 1;   \r\n        return y;\r\n}\r\n    trailing  \r\n' | od -An -c | tr -d ' \n')" ] \
     || fail "new.txt: $(od -An -c "$work/new.txt")"
 
-# A line of 300 characters: split at 255, one warning.
+# A line of 300 characters: split at 254, one warning.
 awk 'BEGIN { for (i = 0; i < 300; i++) printf "x"; printf "\n" }' > "$work/long.txt"
 send C-Home Home
 paste_file "$work/long.txt"
-wait_for "Warning: pasted lines longer than 255 characters were split: press a key"
+wait_for "Warning: pasted lines longer than 254 characters were split: press a key"
 send Enter
 wait_gone "Warning:"
 wait_for "s=7"
 send F2
 wait_for " 1a  new.txt"
-[ "$(head -n 1 "$work/new.txt" | tr -d '\r' | wc -c)" -eq 256 ] || fail "the first line is not 255 characters"
-[ "$(sed -n 2p "$work/new.txt" | tr -d '\r' | wc -c)" -eq 46 ] || fail "the second line is not the other 45"
+[ "$(head -n 1 "$work/new.txt" | tr -d '\r' | wc -c)" -eq 255 ] || fail "the first line is not 254 characters"
+[ "$(sed -n 2p "$work/new.txt" | tr -d '\r' | wc -c)" -eq 47 ] || fail "the second line is not the other 46"
 send F3
 wait_for "[exit 0]"
 stop_session

@@ -12,6 +12,8 @@
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/text_pool.h"
+#include "support/temp_dir.h"
 
 namespace jex_test {
 namespace {
@@ -332,6 +334,45 @@ TEST_F(block_commands, marks_follow_the_editing_commands) {
     while (f->line_count > 0) run_command(cmd::delete_line, w);
     EXPECT_FALSE(state.block_marked);
     EXPECT_EQ(f->block_kind, no_block);
+}
+
+// A line delete that pulls a stream block's end back onto its begin line
+// leaves a block with its columns in order, and every block command then
+// takes exactly the marked characters.
+TEST_F(block_commands, a_stream_pulled_onto_one_line_keeps_its_columns_in_order) {
+    testing_support::temp_dir dir(true);
+    struct case_t {
+        const char* name;
+        const char* keys;
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"kopy", "Alt-K", "aaaa\ncdecdef\n", ""},
+        {"copy", "Alt-C", "aaaa\ncdecdef\n", ""},
+        {"group_delete", "Alt-G", "aaaa\nf\n", ""},
+        {"write", "Alt-W", "aaaa\ncdef\n", "cde"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_editor_state();
+        ASSERT_EQ(allocate_pool_bytes(1 << 16), 0);
+        start_pool_text();
+        file_info* f = add_file("aaaa\nbbbb\ncdef\n", "f.txt");
+        window_info* w = add_window(f, 1, 20);
+        redraw_screen(w);
+        keys_.keys("Down Down Alt-X Up Right Right Alt-X Ctrl-Y");
+        main_loop_turn();
+        EXPECT_EQ(marks_of(f), (block_marks{.kind = stream_block, .begin_line = 2, .begin_col = 0, .end_line = 2, .end_col = 2}));
+        keys_.keys(c.keys);
+        if (*c.written) keys_.type(c.name).keys("Enter");
+        main_loop_turn();
+        EXPECT_EQ(file_text(f), c.text);
+        EXPECT_EQ(row_text(w->bottom_row), "") << "no warning";
+        if (*c.written) {
+            EXPECT_EQ(testing_support::read_file(c.name), c.written);
+        }
+        EXPECT_TRUE(records_consistent());
+    }
 }
 
 TEST_F(block_commands, lines_of_another_file_leave_the_block_alone) {

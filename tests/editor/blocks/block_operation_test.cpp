@@ -259,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         op_case{"move_to_another_file", box, {"a[bcd\nefg]h\n", "12\n3|4\n56\n"}, "Alt-M",
                 {"ad\neh\n", "12\n3bc4\n5fg6\n\n"}},
         op_case{"copy_to_a_file_before_it", box, {"abcd\n[ef]gh\n", "12|\n"}, "Alt-C", {"abcd\nefgh\n", "12ef\n\n"}},
-        op_case{"destination_column_plus_width_255_fits", box, {"[XY]\n" + tildes(253) + "|\n"}, "Alt-C",
-                {"XY\n" + std::string(253, ' ') + "XY\n\n"}},
-        op_case{"destination_column_plus_width_256_is_too_long", box, {"[XY]\n" + tildes(254) + "|\n"}, "Alt-C",
+        op_case{"destination_column_plus_width_254_fits", box, {"[XY]\n" + tildes(252) + "|\n"}, "Alt-C",
+                {"XY\n" + std::string(252, ' ') + "XY\n\n"}},
+        op_case{"destination_column_plus_width_255_is_too_long", box, {"[XY]\n" + tildes(253) + "|\n"}, "Alt-C",
                 {"[XY]\n\n"}, "Error: line would be too long."},
         op_case{"a_full_destination_line_is_too_long", box, {"[XY]\n|" + long_line + "\n"}, "Alt-C",
                 {"[XY]\n" + long_line + "\n"}, "Error: line would be too long."}));

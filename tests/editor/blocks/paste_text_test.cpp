@@ -78,10 +78,10 @@ TEST_F(paste_test, a_line_too_long_is_split_with_one_warning) {
     window_info* w = open_text("abc\n");
     place_cursor(w, 1, 1, 1);
     std::string pasted = std::string(600, 'x');
-    EXPECT_EQ(paste_warning(w, pasted), "Warning: pasted lines longer than 255 characters were split: press a key");
-    // 254 fit after the "a"; 255 on the next line; the last 91 and the "bc".
+    EXPECT_EQ(paste_warning(w, pasted), "Warning: pasted lines longer than 254 characters were split: press a key");
+    // 253 fit after the "a"; 254 on the next line; the last 93 and the "bc".
     EXPECT_EQ(file_text(w->file),
-              "a" + std::string(254, 'x') + "\n" + std::string(255, 'x') + "\n" + std::string(91, 'x') + "bc\n");
+              "a" + std::string(253, 'x') + "\n" + std::string(254, 'x') + "\n" + std::string(93, 'x') + "bc\n");
     EXPECT_TRUE(records_consistent());
 
     // Many long lines: still one warning, answered by one key.
@@ -98,8 +98,8 @@ TEST_F(paste_test, a_line_too_long_is_split_with_one_warning) {
     editor_test::SetUp();
     w = open_text("abc\n");
     place_cursor(w, 1, 1, 1);
-    EXPECT_NE(paste_warning(w, std::string(254, 'y')), "");
-    EXPECT_EQ(file_text(w->file), "a" + std::string(254, 'y') + "\nbc\n");
+    EXPECT_NE(paste_warning(w, std::string(253, 'y')), "");
+    EXPECT_EQ(file_text(w->file), "a" + std::string(253, 'y') + "\nbc\n");
     EXPECT_EQ(w->line_number, 1);
     EXPECT_TRUE(records_consistent());
 }

@@ -104,13 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
                    .text = "a\nx|y", .want = "a\nx\n|y"}));
 // clang-format on
 
-TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_255) {
+TEST_F(line_breaking_test, indentation_is_cut_to_keep_the_line_within_254) {
     file_info* f = add_file(std::string(10, ' ') + "y\n  " + std::string(251, 'x') + "\n");
     window_info* w = add_window(f, 1, 10);
     place_cursor(w, 2, 2, 2);
     run_command(cmd::new_line, w);
-    EXPECT_EQ(w->text_col, 4);
-    EXPECT_EQ(file_text(f), std::string(10, ' ') + "y\n\n    " + std::string(251, 'x') + "\n");
+    EXPECT_EQ(w->text_col, 3);
+    EXPECT_EQ(file_text(f), std::string(10, ' ') + "y\n\n   " + std::string(251, 'x') + "\n");
     EXPECT_TRUE(records_consistent());
 }
 

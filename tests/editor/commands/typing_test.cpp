@@ -131,8 +131,8 @@ TEST_F(typing_test, lines_stop_at_254_characters) {
     // In a line of 254, overwriting is allowed (the length stays), inserting is not.
     modes.insert_mode = false;
     place_cursor(w, 3, 3, 10, 0);
-    keys_.type(" ");  // a line that fills the buffer warns when it is loaded
-    type_text(w, "Q");
+    type_text(w, "Q");  // the line and its LF fill the buffer: no warning
+    EXPECT_TRUE(keys_.script_done());
     EXPECT_EQ(cursor_text(w), std::string(10, 'b') + "Q" + std::string(243, 'b'));
     modes.insert_mode = true;
     keys_.type(" ");

@@ -3,6 +3,7 @@
 // justification commands (Alt-F8, Alt-F9, Alt-F10) align the cursor line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -11,6 +12,7 @@
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
 #include "editor/support/one_file_fixture.h"
+#include "editor/text/text_pool.h"
 
 namespace jex_test {
 namespace {
@@ -83,25 +85,71 @@ TEST_F(formatting_test, format_text_starts_at_the_cursor_line) {
 
 TEST_F(formatting_test, lines_that_cannot_be_formatted_stay_as_they_are) {
     const std::string very_long(300, 'L');
+    const std::string left_alone = "Warning: a line too long to format was left as it is: press a key";
     const struct {
         const char* name;
         std::string in, want;
         long line;
+        std::string warning;
+        int modified;
     } cases[] = {
-        // Longer than the line buffer holds: left whole, the rest formatted.
-        {"line_of_300", "short one\n" + very_long + "\n   tail words\n", "  short one\n" + very_long + "\ntail words\n",
-         1},
+        // Longer than the line buffer holds: left whole, the rest formatted,
+        // and one warning for the two long lines.
+        {"line_of_300", "short one\n" + very_long + "\n   tail words\n" + very_long + "\n",
+         "  short one\n" + very_long + "\ntail words\n" + very_long + "\n", 1, left_alone, 1},
+        // A paragraph already formatted: the file stays unchanged.
+        {"line_of_300_alone", "  short one\n" + very_long + "\n", "  short one\n" + very_long + "\n", 1, left_alone, 0},
+        {"line_of_255", "  " + std::string(253, 'L') + "\n", "  " + std::string(253, 'L') + "\n", 1, left_alone, 0},
+        // A line of 254 is formatted like any other: a word with no break point.
+        {"line_of_254", "  " + std::string(252, 'L') + "\n", "  " + std::string(252, 'L') + "\n", 1, "", 0},
         // A word longer than the line: no break point.
-        {"long_word", "  " + std::string(40, 'x') + " end\n", "  " + std::string(40, 'x') + " end\n", 1},
+        {"long_word", "  " + std::string(40, 'x') + " end\n", "  " + std::string(40, 'x') + " end\n", 1, "", 0},
         // Nothing to format on a blank line or the end-of-file line.
-        {"blank_line", "a\n   \nb\n", "a\n   \nb\n", 2},
-        {"end_of_file_line", "a\n", "a\n", 2},
+        {"blank_line", "a\n   \nb\n", "a\n   \nb\n", 2, "", 0},
+        {"end_of_file_line", "a\n", "a\n", 2, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         open(c.in, c.line, 0);
-        press("Alt-F7");
-        EXPECT_TRUE(keys_.script_done());
+        press("Alt-F7");  // a warning waits for a key the script does not have
+        EXPECT_EQ(row_text(w_->bottom_row), c.warning);
+        EXPECT_EQ(f_->modified, c.modified);
+        EXPECT_EQ(text(), c.want);
+        EXPECT_TRUE(records_consistent());
+    }
+}
+
+// With the pool full, a format or justify that would make the text grow is
+// refused and leaves every character where it was, on screen and in the file;
+// one that needs no room goes ahead.
+TEST_F(formatting_test, format_and_justify_refuse_what_the_full_pool_cannot_take) {
+    const std::string no_room = "Warning: not enough memory to format: press a key";
+    const struct {
+        const char* name;
+        const char* keys;
+        const char* in;
+        int paragraph_margin;
+        const char* want;
+        const char* warning;
+    } cases[] = {
+        {"right_justify", "Alt-F9", "one two three.\n", 2, "one two three.\n", no_room.c_str()},
+        {"center_justify", "Alt-F10", "one two three.\n", 2, "one two three.\n", no_room.c_str()},
+        {"format_paragraph_indent", "Alt-F7", "one two three.\n", 2, "one two three.\n", no_room.c_str()},
+        {"format_text_indent", "Alt-N", "one two three.\n", 2, "one two three.\n", no_room.c_str()},
+        // Two blanks after the full stop take the room of the line end and one more.
+        {"format_join_after_a_full_stop", "Alt-F7", "one two.\nthree\n", 0, "one two.\nthree\n", no_room.c_str()},
+        {"format_join_that_fits", "Alt-F7", "one two\nthree\n", 0, "one two three\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        modes.paragraph_margin = c.paragraph_margin;
+        open(c.in, 1, 0);
+        add_file(std::string(static_cast<std::size_t>(pool_free_bytes()) - 1, 'z'), "filler");
+        ASSERT_EQ(pool_free_bytes(), 0);
+        press(c.keys);
+        EXPECT_EQ(row_text(w_->bottom_row), c.warning);
+        const std::string first_line(c.want, std::strchr(c.want, '\n'));
+        EXPECT_EQ(cells(w_->top_row, 0, static_cast<int>(first_line.size()) + 1), first_line + " ");
         EXPECT_EQ(text(), c.want);
         EXPECT_TRUE(records_consistent());
     }

@@ -173,6 +173,42 @@ TEST_F(find_test, the_only_match_under_the_cursor_is_not_found_either_way) {
     EXPECT_EQ(w->text_col, 4);
 }
 
+// The cursor cannot stand past column 254: a match beginning there in a
+// longer line is passed over (and said so), or every F5 would find it again.
+TEST_F(find_test, matches_past_the_last_cursor_column_are_passed_over_with_a_warning) {
+    window_info* w = open_text("xa" + std::string(298, 'x') + "a\nza\n");
+    draw_status_line();
+    state.find_pattern = "a";
+    state.pattern_undefined = 0;
+    press("F5");
+    EXPECT_EQ(place_of(w).text_col, 1);
+    EXPECT_EQ(bottom_row(w), "");
+    press("F5");
+    EXPECT_EQ(place_of(w).line_number, 2);
+    EXPECT_EQ(place_of(w).text_col, 1);
+    EXPECT_EQ(bottom_row(w), "Warning: a match past column 255 was passed over: press a key");
+    press("F6");  // backward from there: the reachable part of the long line
+    EXPECT_EQ(place_of(w).line_number, 1);
+    EXPECT_EQ(place_of(w).text_col, 1);
+    EXPECT_EQ(bottom_row(w), "Warning: a match past column 255 was passed over: press a key");
+    press("F5");
+    EXPECT_EQ(place_of(w).line_number, 2);
+
+    // Column 254 is the last the cursor takes; a match in 255 is out of reach.
+    window_info* v = open_text(std::string(254, 'x') + "ab\n", "edge.txt");
+    state.find_pattern = "a";
+    press("F5");
+    EXPECT_EQ(v->text_col, 254);
+    EXPECT_EQ(bottom_row(v), "");
+    place_cursor(v, 1, v->top_row, 0);
+    state.find_pattern = "b";
+    press("F5");
+    EXPECT_EQ(v->text_col, 0);
+    EXPECT_EQ(bottom_row(v), "Warning: string \"b\" found only past column 255 : press a key");
+    press("F6");
+    EXPECT_EQ(bottom_row(v), "Warning: string \"b\" found only past column 255 : press a key");
+}
+
 TEST_F(find_test, repeat_find_without_a_pattern_and_esc_at_the_prompt) {
     window_info* w = open_text("abc\n");
     EXPECT_EQ(warning_of(cmd::repeat_find_forward, w), "Warning: find pattern not defined: press a key");

@@ -160,12 +160,47 @@ TEST_F(replace_test, deleting_forward_removes_occurrences_next_to_each_other_too
 }
 
 TEST_F(replace_test, a_line_that_would_grow_too_long_stops_the_replace) {
-    window_info* w = open_text(std::string(250, 'x') + "a a\na\n");
+    window_info* w = open_text(std::string(249, 'x') + "a a\na\n");
     replace("Shift-F7", "a", "aaa", "n", "Space");
-    // 253 characters: the first a makes 255, the second would make 257.
-    EXPECT_EQ(file_text(w->file), std::string(250, 'x') + "aaa a\na\n");
+    // 252 characters: the first a makes 254, the second would make 256.
+    EXPECT_EQ(file_text(w->file), std::string(249, 'x') + "aaa a\na\n");
     EXPECT_EQ(asked("Warning"), "[Warning: Error: line would be too long.: press a key]");
-    EXPECT_EQ(w->text_col, 254) << "on the a left alone";
+    EXPECT_EQ(w->text_col, 253) << "on the a left alone";
+}
+
+// The cursor cannot stand past column 254, so a match there is left alone:
+// replacing it would hold the cursor at 254 and find it again for ever
+// (with the case ignored, "A" matches "a" again).
+TEST_F(replace_test, matches_past_the_last_cursor_column_are_left_alone_and_the_replace_ends) {
+    const std::string tail = std::string(298, 'x') + "a\n";
+    struct case_t {
+        const char* name;
+        const char* command;
+        const char* option;
+        const char* answers;
+        const char* wrapped;
+    } cases[] = {
+        {"forward_without_prompting", "Shift-F7", "n", "Space", ""},
+        {"forward_prompting", "Shift-F7", "p", "r Space", ""},
+        {"backward_without_prompting", "Shift-F8", "n", "c Space",
+         "[Search has wrapped.  (C)ontinue or (Q)uit replacing?]"},
+    };
+    for (const case_t& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset_editor_state();
+        TearDown();
+        SetUp();
+        keys.screens.clear();
+        window_info* w = open_text("xa" + tail);
+        redraw_screen(w);
+        replace(c.command, "a", "A", c.option, c.answers);
+        EXPECT_EQ(file_text(w->file), "xA" + tail);
+        EXPECT_EQ(asked("wrapped"), c.wrapped);
+        EXPECT_EQ(asked("Warning"), "[Warning: matches past column 255 were left alone: press a key]");
+        EXPECT_TRUE(keys.script_done());
+        EXPECT_EQ(w->text_col, 1);
+        EXPECT_TRUE(records_consistent());
+    }
 }
 
 TEST_F(replace_test, a_replacement_without_room_is_refused_and_those_before_stay) {
