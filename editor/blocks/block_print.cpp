@@ -11,7 +11,7 @@
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
-#include "platform/dos/printer.h"
+#include "platform/terminal/printer.h"
 #include "platform/pc/keyboard.h"
 #include "platform/terminal/frame.h"
 

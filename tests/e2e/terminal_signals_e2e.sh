@@ -32,7 +32,7 @@ for case in QUIT:131 USR1:138 ALRM:142; do
     kill -"$sig" "$(pid_of jex)"
     wait_for "[exit $status]"
     tty_given_back "SIG$sig"
-    [ "$(od -An -c "$work/s.txt.save" | tr -d ' \n')" = 'keptone\r\n' ] || fail "SIG$sig: s.txt.save is $(od -An -c "$work/s.txt.save" 2>&1)"
+    [ "$(od -An -c "$work/s.txt.save" | tr -d ' \n')" = 'keptone\n' ] || fail "SIG$sig: s.txt.save is $(od -An -c "$work/s.txt.save" 2>&1)"
     screen | grep -qxF "jex: the changes to s.txt are in s.txt.save" || fail "SIG$sig: no rescue line"
     stop_session
 done

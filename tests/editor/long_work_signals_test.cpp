@@ -71,7 +71,7 @@ TEST_F(long_work_signals, a_replace_without_prompting_stops_and_the_rescue_holds
     EXPECT_EQ(run(), 128 + SIGTERM);
     const std::string saved = read_file("work.txt.save");
     EXPECT_LE(std::count(saved.begin(), saved.end(), 'b'), 1) << "the replace went on";
-    EXPECT_EQ(saved.size(), 1 + 5000u * 13);
+    EXPECT_EQ(saved.size(), 1 + 5000u * 12);  // a LF file is rescued with LF
     EXPECT_EQ(read_file("work.txt"), many_lines("one a two a\n", 5000));
 }
 
@@ -81,7 +81,7 @@ TEST_F(long_work_signals, formatting_stops_after_a_whole_line) {
     w->file->modified = 1;
     keys_.signal(SIGTERM).keys("Alt-N");
     EXPECT_EQ(run(), 128 + SIGTERM);
-    EXPECT_EQ(read_file("work.txt.save"), many_lines("word\r\n", 3000)) << "nothing was formatted";
+    EXPECT_EQ(read_file("work.txt.save"), many_lines("word\n", 3000)) << "nothing was formatted";
 }
 
 TEST_F(long_work_signals, a_save_under_way_is_abandoned_and_the_rescue_written) {
@@ -106,7 +106,7 @@ TEST_F(long_work_signals, a_load_under_way_stops) {
     keys_.type("X").keys("Shift-F4").type("big.txt").signal(SIGTERM).keys("Enter");
     EXPECT_EQ(run(), 128 + SIGTERM);
     EXPECT_TRUE(stopped) << "the load went on to the end";
-    EXPECT_EQ(read_file("work.txt.save"), "Xone\r\n");
+    EXPECT_EQ(read_file("work.txt.save"), "Xone\n");
 }
 
 }  // namespace

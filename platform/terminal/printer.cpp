@@ -1,4 +1,4 @@
-#include "platform/dos/printer.h"
+#include "platform/terminal/printer.h"
 
 #include <fcntl.h>
 #include <signal.h>
