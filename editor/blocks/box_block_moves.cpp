@@ -114,7 +114,10 @@ void box_block_operation(block_job& j) {
     for (long i = j.BL; i <= j.EL && P; ++i) {
         const bool is_held = held.holds(i);
         const std::size_t h = is_held ? static_cast<std::size_t>(i - held.first) : 0;
+        // Ls decides what the line gives; the removal takes the line as it
+        // stands now, with any blanks it got as a destination before.
         const pool_count Ls = is_held ? held.lengths[h] : line_length(P);
+        const pool_count Lnow = line_length(P);
         src.line = P;
         dst.line = Q;
         if (fill) {
@@ -140,12 +143,12 @@ void box_block_operation(block_job& j) {
                 store_line_buffer(Q, &dst, 0);
                 if (!j.A) P += grew;
             }
-            if ((remove_only || move) && Ls >= j.B + 1) {
+            if ((remove_only || move) && Lnow >= j.B + 1) {
                 // A line of the box that got its segment at or before the
                 // box's columns has its own segment W columns further right.
                 const bool received = j.S && move && j.DC <= j.B && j.DL >= j.BL && j.DL <= j.EL && i >= j.DL;
                 const pool_count sb = j.B + (received ? W : 0);
-                pool_count n = Ls <= j.E + 1 ? Ls - j.B : W;
+                pool_count n = Lnow <= j.E + 1 ? Lnow - j.B : W;
                 n = std::min(n, std::max<pool_count>(line_length(P) - sb, 0));
                 if (n > 0) {
                     load_line_buffer(P, row);

@@ -218,8 +218,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"a11b\n112b\n223b\n\n"}, {box, 1, 1, 2, 2}},
         op_case{"move_down_into_the_middle_of_itself_does_nothing", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}, 0, 2, 3,
                 "Alt-M", {"ab12cd\nab34cd\n"}, {box, 1, 2, 2, 3}},
-        op_case{"move_down_and_right_leaves_short_lines_their_padding", {"ab\nc\n"}, {box, 1, 0, 2, 1}, 0, 2, 5,
-                "Alt-M", {"\n    ab\n     c \n\n"}},
+        // A short line of the box padded as a destination gives up its
+        // segment's columns as it stands then: what it received stays in
+        // line with the lines above it.
+        op_case{"move_down_and_right_keeps_padded_short_lines_in_line", {"ab\nc\n"}, {box, 1, 0, 2, 1}, 0, 2, 5,
+                "Alt-M", {"\n   ab\n     c \n\n"}},
+        op_case{"move_right_onto_its_lower_lines_keeps_a_padded_short_line_in_line",
+                {"0123456789abcdef\nABCDEFGHIJKLMNOP\nshort\n\n"}, {box, 1, 2, 3, 5}, 0, 2, 12, "Alt-M",
+                {"016789abcdef\nABGHIJKL2345MNOP\nsh      CDEF\n            ort \n\n"}},
         op_case{"overlay_pads_and_lengthens", {"XYZ\nab\n"}, {box, 1, 0, 1, 2}, 0, 2, 4, "Alt-O", {"XYZ\nab  XYZ\n\n"},
                 {box, 1, 0, 1, 2}},
         op_case{"group_delete_of_a_box", {"abcdef\nab\nabcdef\n"}, {box, 1, 1, 3, 3}, 0, 1, 0, "Alt-G",
