@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/blocks/range_block_moves.h"
@@ -330,6 +331,73 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     EXPECT_EQ(file_text(f), text);
     EXPECT_EQ(state.block_marked, 1);
 }
+
+// A stream copy is let in when the pool holds what it inserts and the blanks
+// it adds, with one byte to spare, and refused when it lacks one byte more.
+struct stream_room_case {
+    const char* name;
+    std::string first_line, middle_line, last_line;  // the block's 20 lines
+    int B, E;
+    pool_count added;  // what the copy adds with the cursor in column 0
+};
+
+std::ostream& operator<<(std::ostream& out, const stream_room_case& c) { return out << c.name; }
+
+class stream_copy_room : public editor_test, public ::testing::WithParamInterface<std::tuple<stream_room_case, int>> {
+protected:
+    stream_copy_room() : editor_test(8192) {}
+};
+
+TEST_P(stream_copy_room, reserves_exactly_what_the_copy_adds) {
+    const auto& [c, lacking] = GetParam();
+    std::string text = c.first_line + "\n";
+    for (int i = 2; i < 20; ++i) text += c.middle_line + "\n";
+    text += c.last_line + "\n\n";
+    file_info* f = add_file(text);
+    // Another file takes the pool down to 2,100 free bytes.
+    add_file(std::string(static_cast<std::size_t>(state.pool_end - state.text_end - 2101), 'f'), "filler.txt");
+    ASSERT_EQ(state.pool_end - state.text_end, 2100);
+    window_info* w = add_window(f, 1, 20);
+    state.current_window = w;
+    state.current_file = f;
+    set_block(f, stream, 1, c.B, 20, c.E);
+    // The cursor column pads the empty line 21: one blank more per column.
+    const pool_count col = 2100 - 1 - c.added + lacking;
+    ASSERT_GE(col, 0);
+    ASSERT_LE(col, 150);
+    place_cursor(w, 21, 20, static_cast<int>(col));
+    redraw_screen(w);
+    keys_.keys("Alt-C");
+    main_loop_turn();
+    if (lacking) {
+        EXPECT_EQ(cells(w->bottom_row, 0, 49), "Warning: not enough memory for block: press a key");
+        EXPECT_EQ(file_text(f), text);
+    } else {
+        EXPECT_EQ(row_text(w->bottom_row).find("Warning"), std::string::npos);
+        EXPECT_EQ(f->line_count, 21 + 19);
+        EXPECT_EQ(state.pool_end - state.text_end, 1) << "the copy added what was reserved";
+    }
+    EXPECT_TRUE(records_consistent());
+}
+
+const std::string line99(99, 'x');
+
+std::string stream_room_name(const ::testing::TestParamInfo<std::tuple<stream_room_case, int>>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_lacking_one_byte" : "_fits");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    stream_blocks, stream_copy_room,
+    ::testing::Combine(
+        ::testing::Values(
+            // 19 lines of 100 bytes from column 0, then 98 columns of the last.
+            stream_room_case{"whole_lines", line99, line99, line99, 0, 97, 19 * 100 + 98},
+            // The first line padded with 40 blanks to column 50 gives its
+            // line end; the last line padded with 93 blanks to 98 columns.
+            stream_room_case{"short_ends_padded", std::string(10, 'a'), line99, "short", 50, 97,
+                             40 + 1 + 18 * 100 + 93 + 98}),
+        ::testing::Values(0, 1)),
+    stream_room_name);
 
 class large_block : public editor_test {};
 
