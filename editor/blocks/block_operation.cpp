@@ -208,7 +208,9 @@ void finish(block_job& j, bool before_block) {
 
 }  // namespace
 
-void block_operation(window_info* w) {
+void block_operation(window_info* w) { block_operation(w, {box_block_operation, range_block_operation}); }
+
+void block_operation(window_info* w, const block_steps& steps) {
     block_job j;
     j.command = state.command;
     if (j.command < cmd::fill_block || j.command > cmd::delete_block) return;
@@ -244,9 +246,9 @@ void block_operation(window_info* w) {
     show_before_block_work(b);
     const bool before_block = j.D <= b->block_begin_pos;
     if (j.kind == box_block)
-        box_block_operation(j);
+        steps.box(j);
     else
-        range_block_operation(j);
+        steps.range(j);
     finish(j, before_block);
 }
 

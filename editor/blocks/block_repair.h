@@ -15,6 +15,10 @@ struct line_anchor {
     file_info* file = nullptr;
     pool_count offset = 0;  // from the file's text_start, taken before the change
     long number = 0;
+    // From this offset on the file's text and line numbers are as they were
+    // (a move within the file left them): a window there keeps its line
+    // without a walk. -1: nowhere.
+    pool_count settled = -1;
 };
 
 // Each window's cursor line as an offset into its file, taken before the change.

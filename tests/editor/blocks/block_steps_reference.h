@@ -1,0 +1,10 @@
+// The block operation's first steps, kept to compare the program's with.
+#pragma once
+#include "editor/blocks/block_job.h"
+
+namespace jex_test {
+
+void reference_range_steps(jex::block_job& j);
+void reference_box_steps(jex::block_job& j);
+
+}  // namespace jex_test
