@@ -84,6 +84,55 @@ held_segments hold_segments(const block_job& j) {
     return held;
 }
 
+// The text behind every line a box operation reads or changes, lifted out
+// of the way (by the most those lines can grow) while the lines are edited
+// and put back behind them once they are done: each line's store then moves
+// only the block's lines after it, not all the text behind. Positions in
+// the lifted text are kept as if it had stayed (the stores repair them so).
+struct lifted_text {
+    pool_pos from = nullptr;  // where it began; null: nothing lifted
+    pool_count bytes = 0;
+    pool_count lift = 0;
+};
+
+// Whether the walk over n lines from p stays on lines the line buffer takes
+// whole, and ends on a line start (a line start after a line end, for
+// `followed`); the line start after the n lines, or null.
+pool_pos after_lines(pool_pos p, long n, bool followed) {
+    const pool_count max = state.max_line_length;
+    for (long k = 0; k < n; ++k) {
+        if (!p || line_bytes_upto(p, max) >= max) return nullptr;
+        p = next_line(p);
+        if (followed && (!p || *p == eof_mark)) return nullptr;
+    }
+    return p;
+}
+
+// Lifts the text behind the lines when no line on the way needs more than
+// the plain steps give (a line the buffer cuts, lines added at a file's end).
+lifted_text lift_text_behind(const block_job& j, pool_count growth) {
+    const int c = j.command;
+    pool_pos end = after_lines(j.block_file->block_begin_pos, j.H, false);
+    if (!end) return {};
+    if (c != cmd::fill_block && c != cmd::delete_block) {
+        // The byte after the last destination line is read too.
+        pool_pos q = after_lines(j.D, j.H, true);
+        if (!q) return {};
+        end = std::max(end, q + 1);
+    }
+    if (end > state.text_end || state.text_end + growth > state.pool_end) return {};
+    lifted_text t{end, state.text_end - end, growth};
+    move_text(end + growth, end, t.bytes);
+    state.text_end = end;
+    return t;
+}
+
+void put_back(const lifted_text& t) {
+    if (!t.from) return;
+    move_text(state.text_end, t.from + t.lift, t.bytes);
+    state.text_end += t.bytes;
+}
+
 }  // namespace
 
 void box_block_operation(block_job& j) {
@@ -110,6 +159,8 @@ void box_block_operation(block_job& j) {
     char segment[2 * 256];
     if (fill) std::memset(segment, j.fill_char, static_cast<std::size_t>(W));
     const held_segments held = hold_segments(j);
+    // Each line grows by at most its padding, the segment and a line end.
+    const lifted_text lifted = lift_text_behind(j, remove_only ? 0 : j.H * (W + j.DC + 1));
 
     for (long i = j.BL; i <= j.EL && P; ++i) {
         const bool is_held = held.holds(i);
@@ -175,6 +226,7 @@ void box_block_operation(block_job& j) {
         ++src.line_number;
         ++dst.line_number;
     }
+    put_back(lifted);
     state.line_buffer_active = 0;
 }
 
