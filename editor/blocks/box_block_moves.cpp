@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/blocks/lifted_text.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
@@ -84,17 +85,6 @@ held_segments hold_segments(const block_job& j) {
     return held;
 }
 
-// The text behind every line a box operation reads or changes, lifted out
-// of the way (by the most those lines can grow) while the lines are edited
-// and put back behind them once they are done: each line's store then moves
-// only the block's lines after it, not all the text behind. Positions in
-// the lifted text are kept as if it had stayed (the stores repair them so).
-struct lifted_text {
-    pool_pos from = nullptr;  // where it began; null: nothing lifted
-    pool_count bytes = 0;
-    pool_count lift = 0;
-};
-
 // Whether the walk over n lines from p stays on lines the line buffer takes
 // whole, and ends on a line start (a line start after a line end, for
 // `followed`); the line start after the n lines, or null.
@@ -108,7 +98,8 @@ pool_pos after_lines(pool_pos p, long n, bool followed) {
     return p;
 }
 
-// Lifts the text behind the lines when no line on the way needs more than
+// Lifts the text behind the lines a box operation reads or changes (by the
+// most they can grow) when no line on the way needs more than
 // the plain steps give (a line the buffer cuts, lines added at a file's end).
 lifted_text lift_text_behind(const block_job& j, pool_count growth) {
     const int c = j.command;
@@ -120,17 +111,7 @@ lifted_text lift_text_behind(const block_job& j, pool_count growth) {
         if (!q) return {};
         end = std::max(end, q + 1);
     }
-    if (end > state.text_end || state.text_end + growth > state.pool_end) return {};
-    lifted_text t{end, state.text_end - end, growth};
-    move_text(end + growth, end, t.bytes);
-    state.text_end = end;
-    return t;
-}
-
-void put_back(const lifted_text& t) {
-    if (!t.from) return;
-    move_text(state.text_end, t.from + t.lift, t.bytes);
-    state.text_end += t.bytes;
+    return lift_text(end, growth);
 }
 
 }  // namespace

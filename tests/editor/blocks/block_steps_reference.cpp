@@ -1,6 +1,7 @@
 // The block operation's steps as they were written first, one line (box) or
 // one gap (range: opened at the destination, then the old range closed) at a
-// time: what the faster steps of the program must match exactly.
+// time, and tab expansion storing each line with the text behind it moving:
+// what the faster steps of the program must match exactly.
 #include "block_steps_reference.h"
 
 #include <algorithm>
@@ -9,8 +10,12 @@
 
 #include "editor/blocks/block_line_adjustment.h"
 #include "editor/blocks/block_repair.h"
+#include "editor/blocks/block_resolution.h"
+#include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
+#include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
+#include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
@@ -269,6 +274,88 @@ void reference_box_steps(block_job& j) {
         ++dst.line_number;
     }
     state.line_buffer_active = 0;
+}
+
+namespace {
+
+enum class expansion { none, whole, partial };
+
+// Expands the tabs of the buffered line, each to the blanks up to and
+// including the next column (counted from 1) that is a multiple of the tab
+// interval, as long as the line stays within `limit` characters.
+expansion expand_buffer_tabs(int limit) {
+    const int interval = modes.tab_size > 0 ? modes.tab_size : 1;
+    char* text = state.line_buffer;
+    bool changed = false;
+    for (int i = 0, len = jex::buffer_length(); i < len; ++i) {
+        if (text[i] != '\t') continue;
+        int g = (i + 1) % interval;
+        if (g != 0) g = interval - g;
+        if (len + g > limit) return changed ? expansion::partial : expansion::none;
+        text[i] = ' ';
+        jex::buffer_insert(i + 1, g, ' ');
+        len += g;
+        i += g;
+        changed = true;
+    }
+    return changed ? expansion::whole : expansion::none;
+}
+
+// The first window on the block's file.
+window_info* source_window() {
+    for (window_info* v = state.window_list; v; v = v->next)
+        if (v->file == state.block_file) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+void reference_expand_block_tabs(window_info* w) {
+    store_back(w, 1);
+    resolve_block();
+    if (state.block_marked != 1) return;
+    file_info* b = state.block_file;
+    if (b->block_kind != line_block) {
+        show_error(error_warning, w->bottom_row, "can only expand tabs in line blocks");
+        return;
+    }
+    window_info* source = source_window();
+    if (!source) return;
+    show_before_block_work(b);
+
+    // A trimming store leaves the view of the window where it is.
+    state.command = cmd::wrap;
+    bool any = false, too_long = false, no_room = false;
+    window_info v = *source;
+    v.line = b->block_begin_pos;
+    v.line_number = b->block_begin_line;
+    for (; v.line && *v.line != eof_mark && v.line_number <= b->block_end_line;
+         v.line = next_line(v.line), ++v.line_number) {
+        const pool_count len = line_length(v.line);
+        if (!std::memchr(v.line, '\t', static_cast<std::size_t>(len))) continue;
+        if (len >= state.max_line_length) {
+            too_long = true;  // more than the line buffer holds: left as it is
+            continue;
+        }
+        state.line_buffer_active = 0;
+        load_line_buffer(v.line, w->bottom_row);
+        // The growth must fit the free pool as well: nothing is cut.
+        pool_count room = pool_free_bytes() + jex::buffer_length();
+        int limit = room < state.max_line_length ? static_cast<int>(room) : state.max_line_length;
+        const expansion done = expand_buffer_tabs(limit);
+        if (done != expansion::whole) (limit < state.max_line_length ? no_room : too_long) = true;
+        if (done != expansion::none) {
+            store_line_buffer(v.line, &v, 1);
+            any = true;
+        }
+    }
+    state.line_buffer_active = 0;
+    if (any) {
+        resolve_block();
+        b->redraw = redraw_all;
+    }
+    if (too_long) show_error(error_warning, w->bottom_row, "Error: line would be too long.");
+    if (no_room) show_error(error_warning, w->bottom_row, "not enough memory to expand tabs");
 }
 
 }  // namespace jex_test

@@ -1,7 +1,7 @@
-// The block operations' steps against their first, one-step-at-a-time form
-// (block_steps_reference): on generated files, blocks, cursors and windows,
-// every command gives the same text, file records, windows, marks, warnings
-// and screen.
+// The block operations' steps and tab expansion against their first,
+// one-step-at-a-time form (block_steps_reference): on generated files,
+// blocks, cursors and windows, every command gives the same text, file
+// records, windows, marks, warnings and screen.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -13,6 +13,7 @@
 #include "editor/blocks/block_operation.h"
 #include "editor/blocks/box_block_moves.h"
 #include "editor/blocks/range_block_moves.h"
+#include "editor/blocks/tab_expansion.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/screen_drawing.h"
@@ -20,6 +21,7 @@
 #include "editor/support/editing_support.h"
 #include "editor/support/editor_fixture.h"
 #include "editor/support/movement_fixture.h"
+#include "editor/text/text_pool.h"
 #include "platform/terminal/backend.h"
 #include "platform/terminal/program_exit.h"
 
@@ -42,6 +44,8 @@ struct scenario {
     int bc = 0, ec = 0;
     std::vector<window_place> windows;  // the last is the current one
     int command = 0;
+    int tab_size = 0;  // 0: as it starts
+    long room = -1;    // the free pool left by a filler file; -1: no filler
 };
 
 std::string describe(const scenario& s) {
@@ -67,14 +71,16 @@ struct routines {
 
 class block_steps : public editor_test {
 protected:
-    result run(const scenario& s, const routines& steps) {
+    result run(const scenario& s, const routines& steps, void (*expand)(window_info*) = nullptr) {
         TearDown();
         SetUp();
+        if (s.tab_size) modes.tab_size = s.tab_size;
         recording_keys keys;
         if (s.command == cmd::fill_block) keys.type("x");
         plat::set_backend(&keys);
         std::vector<file_info*> files;
         for (std::size_t i = 0; i < s.texts.size(); ++i) files.push_back(add_file(s.texts[i], i ? "b.txt" : "a.txt"));
+        if (s.room >= 0) add_file(std::string(static_cast<std::size_t>(pool_free_bytes() - s.room - 1), 'f'), "filler");
         window_info* w = nullptr;
         int top = 1;
         const int rows = 22 / static_cast<int>(s.windows.size());
@@ -90,7 +96,10 @@ protected:
         result r;
         state.command = s.command;
         try {
-            block_operation(w, steps.steps);
+            if (expand)
+                expand(w);
+            else
+                block_operation(w, steps.steps);
         } catch (const plat::script_used_up&) {
             r.ran_out = true;
         }
@@ -180,6 +189,45 @@ TEST_F(block_steps, match_the_reference_on_generated_texts) {
         }
         s.command = commands[below(6)];
         expect_same(run(s, program), run(s, reference), describe(s));
+        if (HasFailure()) return;
+    }
+}
+
+// Line blocks with tabs: several files and windows, lines that reach the
+// line buffer's limit, and pools too small for every line's blanks.
+TEST_F(block_steps, tab_expansion_matches_the_reference) {
+    std::mt19937 random(84);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 1500; ++round) {
+        scenario s;
+        std::vector<long> lines;
+        const int file_count = 1 + below(2);
+        for (int f = 0; f < file_count; ++f) {
+            const int n = 1 + below(8);
+            std::string text;
+            for (int i = 0; i < n; ++i) {
+                const int length = below(round % 40 == 0 ? 250 : 20);
+                for (int k = 0; k < length; ++k) text += "ab\t  \tcd"[below(9)];
+                text += '\n';
+            }
+            s.texts.push_back(text);
+            lines.push_back(n);
+        }
+        s.kind = 2;
+        s.block_file = below(file_count);
+        const long n = lines[static_cast<std::size_t>(s.block_file)];
+        s.bl = 1 + below(static_cast<int>(n));
+        s.el = 1 + below(static_cast<int>(n));
+        if (s.el < s.bl) std::swap(s.bl, s.el);
+        for (int i = 0, count = 1 + below(3); i < count; ++i) {
+            const int f = below(file_count);
+            s.windows.push_back({f, 1 + below(static_cast<int>(lines[static_cast<std::size_t>(f)]) + 1), below(18)});
+        }
+        s.tab_size = 1 + below(9);
+        // Now and then a pool with only a little room left.
+        if (below(5) == 0) s.room = below(200);
+        expect_same(run(s, program, expand_block_tabs), run(s, reference, reference_expand_block_tabs),
+                    describe(s) + " tabs " + std::to_string(s.tab_size) + " room " + std::to_string(s.room));
         if (HasFailure()) return;
     }
 }
