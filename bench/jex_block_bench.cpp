@@ -6,8 +6,8 @@
 // Then the multi-line table: each command that changes many lines at the top
 // of a file, with a little text behind it and with much (its cost should
 // follow what it changes, not the text behind): box copy, kopy, move,
-// overlay, fill and group delete of 1,000 lines x 10 columns, a paste of
-// 10,000 lines, and Enter (one line: one move of the text behind, for
+// overlay, fill and group delete of 1,000 lines x 10 columns, tab expansion
+// of 1,000 lines, a paste of 10,000 lines, and Enter (one line: one move of the text behind, for
 // comparison).
 // Usage: jex_block_bench [size of the file in MB [text behind, small and
 // large, in MB]]
@@ -21,6 +21,7 @@
 #include "bench/bench_support.h"
 #include "editor/blocks/block_operation.h"
 #include "editor/blocks/range_block_moves.h"
+#include "editor/blocks/tab_expansion.h"
 #include "editor/commands/line_breaking.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
@@ -109,6 +110,15 @@ double multi_line_once(const std::string& what, long behind_mb) {
         new_line(w);
         return seconds_since(start);
     }
+    if (what == "tab expansion") {
+        // A tab in each of 1,000 lines of a line block.
+        pool_pos p = f->text_start;
+        for (int i = 0; i < 1000; ++i, p = next_line(p)) p[5] = '\t';
+        mark(f, line_block, 1, 0, 1000, 0);
+                auto start = clock_type::now();
+        expand_block_tabs(w);
+        return seconds_since(start);
+    }
     mark(f, box_block, 1, 0, 1000, 9);
     w->text_col = 50;
     int command = cmd::copy_block;
@@ -133,7 +143,7 @@ void multi_line_table(long small_mb, long large_mb) {
                 (std::to_string(large_mb) + " MB").c_str(), "large / small");
     plat::headless_backend backend;
     for (const char* what : {"box copy", "box kopy", "box move", "box overlay", "box fill", "box group delete",
-                             "paste 10,000 lines", "Enter"}) {
+                             "tab expansion", "paste 10,000 lines", "Enter"}) {
         std::vector<double> small_t, large_t;
         for (int rep = 0; rep < 3; ++rep) {
             plat::set_backend(&backend);
