@@ -7,7 +7,8 @@
 // of a file, with a little text behind it and with much (its cost should
 // follow what it changes, not the text behind): box copy, kopy, move,
 // overlay, fill and group delete of 1,000 lines x 10 columns, tab expansion
-// of 1,000 lines, a paste of 10,000 lines, and Enter (one line: one move of the text behind, for
+// of 1,000 lines, a paste of 10,000 lines, format paragraph and format text
+// of a 10,000-line paragraph (alone and with 200 MB behind), and Enter (one line: one move of the text behind, for
 // comparison).
 // Usage: jex_block_bench [size of the file in MB [text behind, small and
 // large, in MB]]
@@ -23,6 +24,7 @@
 #include "editor/blocks/range_block_moves.h"
 #include "editor/blocks/tab_expansion.h"
 #include "editor/commands/line_breaking.h"
+#include "editor/format/paragraph_formatting.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/console.h"
@@ -110,6 +112,24 @@ double multi_line_once(const std::string& what, long behind_mb) {
         new_line(w);
         return seconds_since(start);
     }
+    if (what.rfind("format", 0) == 0) {
+        // A paragraph of 10,000 lines of 99 characters of prose, then a
+        // blank line, then the text behind.
+        static const std::string prose = "lorem ipsum dolor sit amet, consectetur adipiscing elit. sed do eiusmod ";
+        pool_pos p = f->text_start;
+        for (int i = 0; i < 10000; ++i) {
+            pool_pos line = p;
+            for (int k = 0; k < 99; ++k) line[k] = prose[static_cast<std::size_t>(i * 7 + k) % prose.size()];
+            p = next_line(p);
+        }
+        std::memset(p, ' ', 99);  // the blank line after it
+        auto start = clock_type::now();
+        if (what == "format paragraph")
+            format_paragraph(w);
+        else
+            format_text(w);
+        return seconds_since(start);
+    }
     if (what == "tab expansion") {
         // A tab in each of 1,000 lines of a line block.
         pool_pos p = f->text_start;
@@ -143,16 +163,19 @@ void multi_line_table(long small_mb, long large_mb) {
                 (std::to_string(large_mb) + " MB").c_str(), "large / small");
     plat::headless_backend backend;
     for (const char* what : {"box copy", "box kopy", "box move", "box overlay", "box fill", "box group delete",
-                             "tab expansion", "paste 10,000 lines", "Enter"}) {
+                             "tab expansion", "paste 10,000 lines", "format paragraph", "format text", "Enter"}) {
         std::vector<double> small_t, large_t;
+        // The paragraphs alone, and with 200 MB behind.
+        const bool paragraph = std::string(what).rfind("format", 0) == 0;
+        const long low = paragraph ? 0 : small_mb, high = paragraph ? 200 : large_mb;
         for (int rep = 0; rep < 3; ++rep) {
             plat::set_backend(&backend);
-            small_t.push_back(multi_line_once(what, small_mb));
+            small_t.push_back(multi_line_once(what, low));
             plat::set_backend(&backend);
-            large_t.push_back(multi_line_once(what, large_mb));
+            large_t.push_back(multi_line_once(what, high));
         }
-        std::printf("  %-20s %7.2f ms %7.2f ms  %6.2fx\n", what, median(small_t) * 1e3, median(large_t) * 1e3,
-                    median(large_t) / median(small_t));
+        std::printf("  %-20s %7.2f ms %7.2f ms  %6.2fx%s\n", what, median(small_t) * 1e3, median(large_t) * 1e3,
+                    median(large_t) / median(small_t), paragraph ? "  (alone, and with 200 MB behind)" : "");
     }
     plat::set_backend(&backend);
 }
