@@ -85,32 +85,55 @@ held_segments hold_segments(const block_job& j) {
     return held;
 }
 
-// Whether the walk over n lines from p stays on lines the line buffer takes
-// whole, and ends on a line start (a line start after a line end, for
-// `followed`); the line start after the n lines, or null.
-pool_pos after_lines(pool_pos p, long n, bool followed) {
+// The walk over n lines from p, when it stays on lines the line buffer
+// takes whole and ends on a line start (a line start after a line end, for
+// `followed`).
+struct line_walk {
+    pool_pos after = nullptr;  // the line start after the n lines; null: no such walk
+    long resized = 0;          // lines the operation changes in length, by `resizes`
+};
+
+template <typename Resizes>
+line_walk walk_lines(pool_pos p, long n, bool followed, Resizes resizes) {
     const pool_count max = state.max_line_length;
+    line_walk walk;
     for (long k = 0; k < n; ++k) {
-        if (!p || line_bytes_upto(p, max) >= max) return nullptr;
+        if (!p || line_bytes_upto(p, max) >= max) return {};
+        if (resizes(line_length(p))) ++walk.resized;
         p = next_line(p);
-        if (followed && (!p || *p == eof_mark)) return nullptr;
+        if (followed && (!p || *p == eof_mark)) return {};
     }
-    return p;
+    walk.after = p;
+    return walk;
 }
 
 // Lifts the text behind the lines a box operation reads or changes (by the
-// most they can grow) when no line on the way needs more than
-// the plain steps give (a line the buffer cuts, lines added at a file's end).
+// most they can grow) when more than two lines change in length (each such
+// store would move all of it; lifting moves it twice) and no line on the
+// way needs more than the plain steps give (a line the buffer cuts, lines
+// added at a file's end).
 lifted_text lift_text_behind(const block_job& j, pool_count growth) {
     const int c = j.command;
-    pool_pos end = after_lines(j.block_file->block_begin_pos, j.H, false);
-    if (!end) return {};
+    const pool_count W = j.W;
+    // A source line changes in a fill shorter than the box's right edge, and
+    // in a move or delete when it reaches into the box.
+    line_walk source = walk_lines(j.block_file->block_begin_pos, j.H, false, [&](pool_count length) {
+        if (c == cmd::fill_block) return length < j.DC + W;
+        return (c == cmd::delete_block || c == cmd::move_block) && length > j.B;
+    });
+    if (!source.after) return {};
+    pool_pos end = source.after;
+    long resized = source.resized;
     if (c != cmd::fill_block && c != cmd::delete_block) {
-        // The byte after the last destination line is read too.
-        pool_pos q = after_lines(j.D, j.H, true);
-        if (!q) return {};
-        end = std::max(end, q + 1);
+        // A destination line changes when the box goes in, or when it lies
+        // over the line's end; the byte after the last one is read too.
+        line_walk dest = walk_lines(j.D, j.H, true,
+                                    [&](pool_count length) { return c != cmd::overlay_block || length < j.DC + W; });
+        if (!dest.after) return {};
+        end = std::max(end, dest.after + 1);
+        resized += dest.resized;
     }
+    if (resized <= 2) return {};
     return lift_text(end, growth);
 }
 
