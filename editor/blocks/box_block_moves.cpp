@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "editor/blocks/lifted_text.h"
+#include "editor/text/lifted_text.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"

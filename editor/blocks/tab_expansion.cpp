@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "editor/blocks/block_resolution.h"
-#include "editor/blocks/lifted_text.h"
+#include "editor/text/lifted_text.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
