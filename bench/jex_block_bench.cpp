@@ -96,7 +96,10 @@ double run(int command, window_info* w) {
 double multi_line_once(const std::string& what, long behind_mb) {
     const long lines = 10000 + behind_mb * (1 << 20) / 100;
     file_info* f = make_file(static_cast<std::size_t>(lines) * 100 + (std::size_t{96} << 20), lines, 99);
-    add_window_at(f, lines, 12, 22);
+    // A second window at the file's end, except for the formatting: a window
+    // below the paragraph keeps the text behind it in place.
+    const bool formatting = what.rfind("format", 0) == 0;
+    add_window_at(f, formatting ? 1 : lines, 12, 22);
     window_info* w = add_window_at(f, 1, 1, 10);
     state.current_window = w;
     if (what == "paste 10,000 lines") {
@@ -112,7 +115,7 @@ double multi_line_once(const std::string& what, long behind_mb) {
         new_line(w);
         return seconds_since(start);
     }
-    if (what.rfind("format", 0) == 0) {
+    if (formatting) {
         // A paragraph of 10,000 lines of 99 characters of prose, then a
         // blank line, then the text behind.
         static const std::string prose = "lorem ipsum dolor sit amet, consectetur adipiscing elit. sed do eiusmod ";
