@@ -75,9 +75,13 @@ void fix_windows(const line_anchor* anchors, int anchor_count, const window_snap
             continue;
         }
         if (a->settled >= 0 && v->line_number <= f->line_count &&
-            (offset > a->settled || (offset == a->settled && is_line_start(f, offset)))) {
-            // The walk would end where the line already is.
-            v->line = f->text_start + offset;
+            (offset > a->settled || (offset == a->settled && is_line_start(f, offset + a->shift)))) {
+            // The walk would end where its old line went, or as many lines
+            // before or after it as went in or out above.
+            pool_pos p = f->text_start + offset + a->shift;
+            if (a->line_shift > 0) p = lines_back(p, a->line_shift);
+            if (a->line_shift < 0) p = lines_forward(p, -a->line_shift);
+            v->line = p ? p : walk_to_line(f, a, v->line_number);
         } else if (v->line_number > f->line_count) {
             long d = v->line_number - f->line_count;
             v->line = f->line_count > 0 ? walk_to_line(f, a, f->line_count) : f->text_start;

@@ -88,6 +88,7 @@ void range_block_operation(block_job& j) {
     pool_pos first = b->block_begin_pos;
     pool_pos last = b->block_end_pos;
     pool_pos dest_line = j.D;
+    const pool_count D_offset = j.D - dest->text_start;
     pool_pos source_start = first;
     pool_pos source_end = last;
     if (j.kind == stream_block) {
@@ -136,6 +137,9 @@ void range_block_operation(block_job& j) {
     // offsets were taken: only a line block's are still good there.
     if (settled && dest == b && j.kind == line_block)
         for (int i = 0; i < anchor_count; ++i) anchors[i].settled = settled - b->text_start;
+    // A line block copied in: the text from D on is as it was, Z bytes and
+    // H lines further on.
+    if (in && !out && j.kind == line_block) anchors[0] = {dest, anchors[0].offset, anchors[0].number, D_offset, Z, j.H};
     fix_windows(anchors, anchor_count, before);
 }
 
@@ -171,7 +175,14 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length, c
     }
 
     const window_snapshot before = snapshot_windows();
-    const line_anchor anchor{f, w->line - f->text_start, w->line_number};
+    line_anchor anchor{f, w->line - f->text_start, w->line_number};
+    // Everything behind the cursor line's end stays as it is, moved on by
+    // what goes in.
+    if (!at_file_end) {
+        anchor.settled = anchor.offset + line_length(w->line) + 1;
+        anchor.shift = std::max<pool_count>(DC - line_length(w->line), 0) + length + closing;
+        anchor.line_shift = N + closing;
+    }
     // Text held in the pool behind the cursor line moves with the padding.
     pool_pos source = const_cast<pool_pos>(text);
     const bool in_pool = inside_pool(source, length);

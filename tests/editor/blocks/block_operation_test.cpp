@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -461,6 +462,44 @@ TEST_F(text_insertion, inserts_lines_at_the_cursor_and_moves_windows_and_the_blo
     } catch (const plat::script_used_up&) {}
     EXPECT_EQ(cells(w->bottom_row, 0, 39), "Warning: Error: line would be too long.");
     EXPECT_EQ(file_text(first), "abc  tail\n12\n34\n5\ndef\nghi\n");
+}
+
+// Every window below the cursor line, far below too, keeps its line number
+// (one on the end-of-file line may be pulled back) and is put on the line now
+// at that number.
+TEST_F(text_insertion, windows_below_find_the_lines_now_at_their_numbers) {
+    std::mt19937 random(17);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        TearDown();
+        SetUp();
+        std::string text;
+        const int lines = 1 + below(30);
+        for (int i = 0; i < lines; ++i) text += std::string(static_cast<std::size_t>(below(8)), 'x') + "\n";
+        if (below(4) == 0) text += "last";
+        file_info* f = add_file(text, "a.txt");
+        std::vector<window_info*> windows;
+        for (int i = 0; i < 3; ++i) {
+            window_info* v = add_window(f, 1 + 7 * i, 6 + 7 * i);
+            place_cursor(v, 1 + below(lines + 1), 1 + 7 * i, 0);
+            windows.push_back(v);
+        }
+        window_info* w = windows[static_cast<std::size_t>(below(3))];
+        w->text_col = below(12);
+        std::vector<long> numbers;
+        for (window_info* v : windows) numbers.push_back(v->line_number);
+        const long counted = f->line_count;
+        std::string insert;
+        for (int i = 0, n = below(5); i < n; ++i) insert += std::string(static_cast<std::size_t>(below(5)), 'i') + "\n";
+        insert += std::string(static_cast<std::size_t>(below(3)), 'j');
+        ASSERT_EQ(insert_text_at_cursor(w, insert.data(), static_cast<pool_count>(insert.size())), 0);
+        ASSERT_TRUE(records_consistent()) << "round " << round;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (numbers[i] <= counted) {
+                EXPECT_EQ(windows[i]->line_number, numbers[i]);
+            }
+        }
+    }
 }
 
 }  // namespace
