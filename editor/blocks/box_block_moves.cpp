@@ -107,11 +107,36 @@ line_walk walk_lines(pool_pos p, long n, bool followed, Resizes resizes) {
     return walk;
 }
 
-// Lifts the text behind the lines a box operation reads or changes (by the
-// most they can grow) when more than two lines change in length (each such
-// store would move all of it; lifting moves it twice) and no line on the
-// way needs more than the plain steps give (a line the buffer cuts, lines
-// added at a file's end).
+// What a fill, copy, kopy or overlay adds in all, from the lines as they are
+// before it starts: the lines it changes only grow, each once (a source line
+// is read before any segment goes into it, or its segment was held).
+pool_count exact_growth(const block_job& j) {
+    const int c = j.command;
+    const pool_count W = j.W;
+    pool_pos p = j.block_file->block_begin_pos;
+    pool_pos q = j.D;
+    pool_count sum = 0;
+    for (long k = 0; k < j.H && p && q; ++k, p = next_line(p)) {
+        const pool_count ls = line_length(p);
+        if (c == cmd::fill_block) {
+            sum += std::max<pool_count>(j.DC + W - ls, 0);
+            continue;
+        }
+        const pool_count ld = line_length(q);
+        if (ls != 0 || ld != 0)
+            sum += c == cmd::overlay_block ? std::max<pool_count>(j.DC + W - ld, 0)
+                                           : std::max<pool_count>(j.DC - ld, 0) + W;
+        q = next_line(q);
+    }
+    return sum;
+}
+
+// Lifts the text behind the lines a box operation reads or changes when more
+// than two lines change in length (each such store would move all of it;
+// lifting moves it at most twice) and no line on the way needs more than the
+// plain steps give (a line the buffer cuts, lines added at a file's end). A
+// move or a group delete lifts it by the most the lines can grow, and it
+// comes back down; the others by what they add, so that it stays.
 lifted_text lift_text_behind(const block_job& j, pool_count growth) {
     const int c = j.command;
     const pool_count W = j.W;
@@ -134,6 +159,7 @@ lifted_text lift_text_behind(const block_job& j, pool_count growth) {
         resized += dest.resized;
     }
     if (resized <= 2) return {};
+    if (c != cmd::move_block && c != cmd::delete_block) growth = exact_growth(j);
     return lift_text(end, growth);
 }
 
