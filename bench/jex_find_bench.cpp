@@ -4,12 +4,19 @@
 //    matching case), against `grep -F -c` (and `grep -F -i -c`) on the same
 //    file, and jex against `vim -u NONE` (`/pattern` from the top), both in an
 //    80x25 pseudo-terminal.
+//    Then the table: patterns of 1, 2, 4, 9 and 30 bytes that are in no line
+//    (of the text's own letters), each found forward and backward from the
+//    top with Shift-F5 and Shift-F6 and repeated with F5 and F6, under both
+//    case rules, all in one run of jex, beside grep -F -c and grep -F -i -c
+//    on the same file in the same run.
 // 2. Replace without prompting of 100,000 occurrences in a 20 MB file, with
 //    Continue answered once at the wrap question: jex in-process, and jex
 //    against vim's `:%s/needle/pin-cushion/g` in a pseudo-terminal.
 // Usage: jex_find_bench [--jex PATH] [--size MB] [--replace-size MB] [--runs N] [--pattern TEXT] [directory]
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +109,92 @@ double pty_seconds(const std::vector<std::string>& args, const std::string& dir,
 
 void search_script(timing_backend& k) { k.keys("Shift-F5").type(missing).keys("Enter Space Ctrl-F5 F5 Space F3"); }
 
+// The table's patterns: none is in the text, all but the first are of its
+// own letters.
+const char* const table_patterns[] = {"q", "ee", "amen", "dolor sip", "lorem ipsum dolor sit amet cox"};
+
+// The seconds of each kind of search in the table, by pattern and case.
+struct search_times {
+    std::vector<double> find_forward, find_backward, repeat_forward, repeat_backward;
+};
+
+// One run of jex doing every search of the table `runs` times; times[p][c]
+// with c 0 ignoring case, 1 matching it.
+void table_in_process(const std::string& file, int runs, std::vector<std::array<search_times, 2>>& times) {
+    jex::reset_editor_state();
+    timing_backend keys;
+    // For each search: the index of the key that starts it; the next key is
+    // the Space that answers its warning.
+    struct timed {
+        std::size_t key;
+        std::size_t pattern;
+        int rule;
+        int kind;
+    };
+    std::vector<timed> searches;
+    std::size_t index = 0;
+    auto press = [&](const char* names, std::size_t count) {
+        keys.keys(names);
+        index += count;
+    };
+    for (int r = 0; r < runs; ++r)
+        for (std::size_t p = 0; p < std::size(table_patterns); ++p)
+            for (int rule = 0; rule < 2; ++rule) {
+                const std::size_t n = std::strlen(table_patterns[p]);
+                for (int kind = 0; kind < 2; ++kind) {
+                    press(kind == 0 ? "Shift-F5" : "Shift-F6", 1);
+                    keys.type(table_patterns[p]);
+                    index += n;
+                    searches.push_back({index, p, rule, kind});
+                    press("Enter Space", 2);
+                }
+                searches.push_back({index, p, rule, 2});
+                press("F5 Space", 2);
+                searches.push_back({index, p, rule, 3});
+                press("F6 Space", 2);
+                press("Ctrl-F5", 1);
+            }
+    keys.keys("F3");
+    int status = run_jex_on(file, keys);
+    if (status != 0 || !keys.script_done()) {
+        std::fprintf(stderr, "the in-process table run did not go as scripted (status %d)\n", status);
+        std::exit(1);
+    }
+    times.assign(std::size(table_patterns), {});
+    for (const timed& t : searches) {
+        double s = std::chrono::duration<double>(keys.handed[t.key + 1] - keys.handed[t.key]).count();
+        search_times& st = times[t.pattern][static_cast<std::size_t>(t.rule)];
+        (t.kind == 0 ? st.find_forward : t.kind == 1 ? st.find_backward : t.kind == 2 ? st.repeat_forward
+                                                                                        : st.repeat_backward)
+            .push_back(s);
+    }
+}
+
+void print_search_table(const std::string& big, int runs) {
+    std::vector<std::array<search_times, 2>> times;
+    table_in_process(big, runs, times);
+    std::printf("searches that find nothing, by pattern length, in one run (medians of %d; seconds):\n", runs);
+    std::printf("  bytes case      find>  find<  rep>   rep<   grep   worst/grep\n");
+    for (std::size_t p = 0; p < std::size(table_patterns); ++p) {
+        std::vector<double> plain, folded;
+        for (int r = 0; r < runs; ++r) {
+            plain.push_back(run_seconds({"grep", "-F", "-c", table_patterns[p], big}));
+            folded.push_back(run_seconds({"grep", "-F", "-i", "-c", table_patterns[p], big}));
+        }
+        for (int rule = 0; rule < 2; ++rule) {
+            const search_times& st = times[p][static_cast<std::size_t>(rule)];
+            const double g = median(rule == 0 ? folded : plain);
+            const double worst = std::max({median(st.find_forward), median(st.find_backward),
+                                           median(st.repeat_forward), median(st.repeat_backward)});
+            std::printf("  %5zu %-8s %6.3f %6.3f %6.3f %6.3f %6.3f  %5.2fx%s\n", std::strlen(table_patterns[p]),
+                        rule == 0 ? "ignore" : "match", median(st.find_forward), median(st.find_backward),
+                        median(st.repeat_forward), median(st.repeat_backward), g, worst / g,
+                        rule == 0 ? "  (grep -i)" : "");
+        }
+    }
+    std::printf("  (find> Shift-F5, find< Shift-F6, rep> F5, rep< F6, from the top of the file)\n\n");
+}
+
 void replace_script(timing_backend& k) {
     k.keys("Shift-F7").type(needle).keys("Enter").type(replacement).keys("Enter n c Space F3 y");
 }
@@ -168,6 +261,7 @@ int main(int argc, char** argv) {
     std::printf("  jex                            %7.3f s\n", median(jex_pty));
     std::printf("  vim -u NONE                    %7.3f s   vim / jex  %5.1fx\n\n", median(vim_pty),
                 median(vim_pty) / median(jex_pty));
+    print_search_table(big, runs);
     std::remove(big.c_str());
 
     // 2. Replace without prompting.

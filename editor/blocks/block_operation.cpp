@@ -84,21 +84,33 @@ bool prepare(block_job& j) {
     return true;
 }
 
-// Bytes the operation may add to the pool before it is done. Beyond the
-// bytes of the copy itself this counts the blanks that can pad the lines at
-// both ends of a stream block and at the destination, and for a move the
-// moment when the copy is in and the old range not yet out.
+pool_count length_at(pool_pos line) { return line ? line_length(line) : 0; }
+
+// Bytes the operation adds to the pool before it is done: for a box the
+// copy's segments and the blanks before them; for a line block its copy; for
+// a stream block the blanks that pad its first and last lines and the
+// destination line, and the copy itself (a move has it in before the old
+// range goes out).
 pool_count bytes_needed(const block_job& j) {
     const file_info* b = j.block_file;
     if (j.kind == box_block) return j.command == cmd::delete_block ? 0 : j.H * j.W + j.H * (j.DC + 1);
-    pool_count range = b->block_end_pos - b->block_begin_pos;
-    pool_count pads = j.kind == stream_block ? j.B + j.E + 1 : 0;
-    if (!is_insert(j.command)) return pads;
-    if (j.kind == stream_block) range += j.E + 1 + j.DC + 1;
-    return range + pads;
-}
+    const pool_pos first = b->block_begin_pos;
+    const pool_pos last = b->block_end_pos;
+    if (j.kind != stream_block) return is_insert(j.command) ? last - first : 0;
 
-pool_count length_at(pool_pos line) { return line ? line_length(line) : 0; }
+    // The lengths as the padding of the block's two ends leaves them.
+    const bool one_line = first == last;
+    const pool_count first_length = length_at(first);
+    const pool_count first_padded = std::max<pool_count>(first_length, j.B);
+    const pool_count last_length = one_line ? first_padded : length_at(last);
+    const pool_count last_padded = std::max<pool_count>(last_length, j.E + 1);
+    const pool_count blanks = (first_padded - first_length) + (last_padded - last_length);
+    if (!is_insert(j.command)) return blanks;
+
+    const pool_count copied = one_line ? j.E + 1 - j.B : (last - first) + (first_padded - first_length) + j.E + 1 - j.B;
+    const pool_count dest_length = j.D == last ? last_padded : j.D == first ? first_padded : length_at(j.D);
+    return copied + blanks + std::max<pool_count>(j.DC - dest_length, 0);
+}
 
 // The line-length and kind checks; the warning to show, or null.
 const char* refusal(const block_job& j) {
@@ -196,7 +208,9 @@ void finish(block_job& j, bool before_block) {
 
 }  // namespace
 
-void block_operation(window_info* w) {
+void block_operation(window_info* w) { block_operation(w, {box_block_operation, range_block_operation}); }
+
+void block_operation(window_info* w, const block_steps& steps) {
     block_job j;
     j.command = state.command;
     if (j.command < cmd::fill_block || j.command > cmd::delete_block) return;
@@ -232,9 +246,9 @@ void block_operation(window_info* w) {
     show_before_block_work(b);
     const bool before_block = j.D <= b->block_begin_pos;
     if (j.kind == box_block)
-        box_block_operation(j);
+        steps.box(j);
     else
-        range_block_operation(j);
+        steps.range(j);
     finish(j, before_block);
 }
 

@@ -31,6 +31,11 @@ pool_pos walk_to_line(const file_info* f, const line_anchor* a, long n) {
     return q ? q : f->file_end - 1;
 }
 
+// Whether a line starts at that offset of f's text.
+bool is_line_start(const file_info* f, pool_count offset) {
+    return offset == 0 || f->text_start[offset - 1] == line_end;
+}
+
 }  // namespace
 
 window_snapshot snapshot_windows() {
@@ -69,7 +74,15 @@ void fix_windows(const line_anchor* anchors, int anchor_count, const window_snap
             if (a && v->visible) show_line_count(v);
             continue;
         }
-        if (v->line_number > f->line_count) {
+        if (a->settled >= 0 && v->line_number <= f->line_count &&
+            (offset > a->settled || (offset == a->settled && is_line_start(f, offset + a->shift)))) {
+            // The walk would end where its old line went, or as many lines
+            // before or after it as went in or out above.
+            pool_pos p = f->text_start + offset + a->shift;
+            if (a->line_shift > 0) p = lines_back(p, a->line_shift);
+            if (a->line_shift < 0) p = lines_forward(p, -a->line_shift);
+            v->line = p ? p : walk_to_line(f, a, v->line_number);
+        } else if (v->line_number > f->line_count) {
             long d = v->line_number - f->line_count;
             v->line = f->line_count > 0 ? walk_to_line(f, a, f->line_count) : f->text_start;
             if (d < v->cursor_row - v->top_row + 1) v->cursor_row -= static_cast<int>(d);

@@ -15,6 +15,13 @@ struct line_anchor {
     file_info* file = nullptr;
     pool_count offset = 0;  // from the file's text_start, taken before the change
     long number = 0;
+    // From this offset on the file's text is as it was, moved on by `shift`
+    // bytes and `line_shift` lines (a move within the file leaves both 0): a
+    // window there finds its line from where its old line went, without a
+    // walk from the anchor. -1: nowhere.
+    pool_count settled = -1;
+    pool_count shift = 0;
+    long line_shift = 0;
 };
 
 // Each window's cursor line as an offset into its file, taken before the change.

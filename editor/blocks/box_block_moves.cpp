@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "editor/text/lifted_text.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/text/line_buffer.h"
@@ -84,6 +85,84 @@ held_segments hold_segments(const block_job& j) {
     return held;
 }
 
+// The walk over n lines from p, when it stays on lines the line buffer
+// takes whole and ends on a line start (a line start after a line end, for
+// `followed`).
+struct line_walk {
+    pool_pos after = nullptr;  // the line start after the n lines; null: no such walk
+    long resized = 0;          // lines the operation changes in length, by `resizes`
+};
+
+template <typename Resizes>
+line_walk walk_lines(pool_pos p, long n, bool followed, Resizes resizes) {
+    const pool_count max = state.max_line_length;
+    line_walk walk;
+    for (long k = 0; k < n; ++k) {
+        if (!p || line_bytes_upto(p, max) >= max) return {};
+        if (resizes(line_length(p))) ++walk.resized;
+        p = next_line(p);
+        if (followed && (!p || *p == eof_mark)) return {};
+    }
+    walk.after = p;
+    return walk;
+}
+
+// What a fill, copy, kopy or overlay adds in all, from the lines as they are
+// before it starts: the lines it changes only grow, each once (a source line
+// is read before any segment goes into it, or its segment was held).
+pool_count exact_growth(const block_job& j) {
+    const int c = j.command;
+    const pool_count W = j.W;
+    pool_pos p = j.block_file->block_begin_pos;
+    pool_pos q = j.D;
+    pool_count sum = 0;
+    for (long k = 0; k < j.H && p && q; ++k, p = next_line(p)) {
+        const pool_count ls = line_length(p);
+        if (c == cmd::fill_block) {
+            sum += std::max<pool_count>(j.DC + W - ls, 0);
+            continue;
+        }
+        const pool_count ld = line_length(q);
+        if (ls != 0 || ld != 0)
+            sum += c == cmd::overlay_block ? std::max<pool_count>(j.DC + W - ld, 0)
+                                           : std::max<pool_count>(j.DC - ld, 0) + W;
+        q = next_line(q);
+    }
+    return sum;
+}
+
+// Lifts the text behind the lines a box operation reads or changes when more
+// than two lines change in length (each such store would move all of it;
+// lifting moves it at most twice) and no line on the way needs more than the
+// plain steps give (a line the buffer cuts, lines added at a file's end). A
+// move or a group delete lifts it by the most the lines can grow, and it
+// comes back down; the others by what they add, so that it stays.
+lifted_text lift_text_behind(const block_job& j, pool_count growth) {
+    const int c = j.command;
+    const pool_count W = j.W;
+    // A source line changes in a fill shorter than the box's right edge, and
+    // in a move or delete when it reaches into the box.
+    line_walk source = walk_lines(j.block_file->block_begin_pos, j.H, false, [&](pool_count length) {
+        if (c == cmd::fill_block) return length < j.DC + W;
+        return (c == cmd::delete_block || c == cmd::move_block) && length > j.B;
+    });
+    if (!source.after) return {};
+    pool_pos end = source.after;
+    long resized = source.resized;
+    if (c != cmd::fill_block && c != cmd::delete_block) {
+        // A destination line changes when the box goes in, or when it lies
+        // over the line's end; the byte after the last one is read too.
+        line_walk dest = walk_lines(j.D, j.H, true,
+                                    [&](pool_count length) { return c != cmd::overlay_block || length < j.DC + W; });
+        if (!dest.after) return {};
+        end = std::max(end, dest.after + 1);
+        resized += dest.resized;
+    }
+    if (resized <= 2) return {};
+    if (c != cmd::move_block && c != cmd::delete_block) growth = exact_growth(j);
+    return lift_text(end, growth);
+}
+
 }  // namespace
 
 void box_block_operation(block_job& j) {
@@ -110,11 +189,16 @@ void box_block_operation(block_job& j) {
     char segment[2 * 256];
     if (fill) std::memset(segment, j.fill_char, static_cast<std::size_t>(W));
     const held_segments held = hold_segments(j);
+    // Each line grows by at most its padding, the segment and a line end.
+    const lifted_text lifted = lift_text_behind(j, remove_only ? 0 : j.H * (W + j.DC + 1));
 
     for (long i = j.BL; i <= j.EL && P; ++i) {
         const bool is_held = held.holds(i);
         const std::size_t h = is_held ? static_cast<std::size_t>(i - held.first) : 0;
+        // Ls decides what the line gives; the removal takes the line as it
+        // stands now, with any blanks it got as a destination before.
         const pool_count Ls = is_held ? held.lengths[h] : line_length(P);
+        const pool_count Lnow = line_length(P);
         src.line = P;
         dst.line = Q;
         if (fill) {
@@ -140,12 +224,12 @@ void box_block_operation(block_job& j) {
                 store_line_buffer(Q, &dst, 0);
                 if (!j.A) P += grew;
             }
-            if ((remove_only || move) && Ls >= j.B + 1) {
+            if ((remove_only || move) && Lnow >= j.B + 1) {
                 // A line of the box that got its segment at or before the
                 // box's columns has its own segment W columns further right.
                 const bool received = j.S && move && j.DC <= j.B && j.DL >= j.BL && j.DL <= j.EL && i >= j.DL;
                 const pool_count sb = j.B + (received ? W : 0);
-                pool_count n = Ls <= j.E + 1 ? Ls - j.B : W;
+                pool_count n = Lnow <= j.E + 1 ? Lnow - j.B : W;
                 n = std::min(n, std::max<pool_count>(line_length(P) - sb, 0));
                 if (n > 0) {
                     load_line_buffer(P, row);
@@ -172,6 +256,7 @@ void box_block_operation(block_job& j) {
         ++src.line_number;
         ++dst.line_number;
     }
+    put_back(lifted);
     state.line_buffer_active = false;
 }
 

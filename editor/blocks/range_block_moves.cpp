@@ -41,6 +41,26 @@ pool_pos insert_range(pool_pos at, pool_pos from, pool_count n, bool from_pool) 
     return from;
 }
 
+// Swaps the neighbouring ranges [low, mid) and [mid, high): what the gap
+// opened at one end and the close of the other give, with only these bytes
+// moved. The shorter range waits in the pool's free space behind text_end
+// (the space check holds room for the whole block).
+void swap_ranges(pool_pos low, pool_pos mid, pool_pos high) {
+    const pool_count front = mid - low;
+    const pool_count back = high - mid;
+    if (front == 0 || back == 0) return;
+    pool_pos spare = state.text_end;
+    if (front <= back) {
+        move_text(spare, low, front);
+        move_text(low, mid, back);
+        move_text(low + back, spare, front);
+    } else {
+        move_text(spare, mid, back);
+        move_text(low + back, low, front);
+        move_text(low, spare, back);
+    }
+}
+
 void remove_range(pool_pos from, pool_pos to) {
     move_text(from, to, state.text_end - to);
     state.text_end -= to - from;
@@ -68,6 +88,7 @@ void range_block_operation(block_job& j) {
     pool_pos first = b->block_begin_pos;
     pool_pos last = b->block_end_pos;
     pool_pos dest_line = j.D;
+    const pool_count D_offset = j.D - dest->text_start;
     pool_pos source_start = first;
     pool_pos source_end = last;
     if (j.kind == stream_block) {
@@ -82,11 +103,26 @@ void range_block_operation(block_job& j) {
     }
 
     const pool_count Z = source_end - source_start;
-    if (in) {
-        source_start = insert_range(j.D, source_start, Z, true);
-        source_end = source_start + Z;
+    // Where the text and its line numbers stand as before once a move within
+    // one file is done: behind the bytes it swaps.
+    pool_pos settled = nullptr;
+    if (in && out) {
+        // A move: inserting at D and closing the old range swaps the block
+        // with the text between it and D; the text behind both stays.
+        if (j.D >= source_end) {
+            swap_ranges(source_start, source_end, j.D);
+            settled = j.D;
+        } else {
+            swap_ranges(j.D, source_start, source_end);
+            settled = source_end;
+        }
+    } else {
+        if (in) {
+            source_start = insert_range(j.D, source_start, Z, true);
+            source_end = source_start + Z;
+        }
+        if (out) remove_range(source_start, source_end);
     }
-    if (out) remove_range(source_start, source_end);
 
     const long N = j.kind == line_block ? j.H : j.EL - j.BL;
     if (in) dest->line_count += N;
@@ -97,6 +133,13 @@ void range_block_operation(block_job& j) {
     }
 
     fix_file_ranges(in ? dest : nullptr, Z, out ? b : nullptr, Z);
+    // A stream's padding has moved the text behind it since the windows'
+    // offsets were taken: only a line block's are still good there.
+    if (settled && dest == b && j.kind == line_block)
+        for (int i = 0; i < anchor_count; ++i) anchors[i].settled = settled - b->text_start;
+    // A line block copied in: the text from D on is as it was, Z bytes and
+    // H lines further on.
+    if (in && !out && j.kind == line_block) anchors[0] = {dest, anchors[0].offset, anchors[0].number, D_offset, Z, j.H};
     fix_windows(anchors, anchor_count, before);
 }
 
@@ -132,7 +175,14 @@ int insert_text_at_cursor(window_info* w, const char* text, pool_count length, c
     }
 
     const window_snapshot before = snapshot_windows();
-    const line_anchor anchor{f, w->line - f->text_start, w->line_number};
+    line_anchor anchor{f, w->line - f->text_start, w->line_number};
+    // Everything behind the cursor line's end stays as it is, moved on by
+    // what goes in.
+    if (!at_file_end) {
+        anchor.settled = anchor.offset + line_length(w->line) + 1;
+        anchor.shift = std::max<pool_count>(DC - line_length(w->line), 0) + length + closing;
+        anchor.line_shift = N + closing;
+    }
     // Text held in the pool behind the cursor line moves with the padding.
     pool_pos source = const_cast<pool_pos>(text);
     const bool in_pool = inside_pool(source, length);

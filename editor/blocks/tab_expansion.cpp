@@ -1,12 +1,15 @@
 #include "editor/blocks/tab_expansion.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "editor/blocks/block_resolution.h"
+#include "editor/text/lifted_text.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
+#include "editor/screen/status_line.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
@@ -66,6 +69,19 @@ void expand_block_tabs(window_info* w) {
     state.command = cmd::wrap;
     bool any = false, too_long = false, no_room = false;
     window_info v = *source;
+    // The text behind the block (and the byte after it, which the walk reads)
+    // waits above the most the lines can grow, while they grow.
+    lifted_text lifted;
+    if (b->block_end_pos < state.text_end) {
+        pool_count growth = 0;
+        long n = b->block_begin_line;
+        for (pool_pos p = b->block_begin_pos; p && *p != eof_mark && n <= b->block_end_line; p = next_line(p), ++n) {
+            const pool_count len = line_length(p);
+            if (len < state.max_line_length && std::memchr(p, '\t', static_cast<std::size_t>(len)))
+                growth += state.max_line_length - len;
+        }
+        lifted = lift_text(b->block_end_pos + 1, std::min(growth, pool_free_bytes()));
+    }
     v.line = b->block_begin_pos;
     v.line_number = b->block_begin_line;
     // Told to end, the work stops after a whole line; the program ends at
@@ -81,7 +97,7 @@ void expand_block_tabs(window_info* w) {
         state.line_buffer_active = false;
         load_line_buffer(v.line, w->bottom_row);
         // The growth must fit the free pool as well: nothing is cut.
-        pool_count room = pool_free_bytes() + buffer_length();
+        pool_count room = free_bytes_beside(lifted) + buffer_length();
         int limit = room < longest_line() ? static_cast<int>(room) : longest_line();
         const expansion done = expand_buffer_tabs(limit);
         if (done != expansion::whole) (limit < longest_line() ? no_room : too_long) = true;
@@ -90,6 +106,9 @@ void expand_block_tabs(window_info* w) {
             any = true;
         }
     }
+    put_back(lifted);
+    // The stores showed the free pool with the text behind lifted.
+    if (any) show_free_memory();
     state.line_buffer_active = false;
     if (any) {
         resolve_block();

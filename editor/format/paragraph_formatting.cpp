@@ -9,6 +9,7 @@
 #include "editor/format/wrap_line.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
+#include "editor/text/lifted_text.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
@@ -105,10 +106,33 @@ line_done format_one_line(window_info* v, int margin, bool& long_line_left) {
     return line_done::next_line;
 }
 
+// A paragraph of many lines in front of much text: each line stored would
+// move all of it. The text behind it waits at the pool's top while the lines
+// are formatted. Each line broken or joined walks every window on the file
+// to the line now at its number, so the lifted text starts behind the lines
+// those numbers can reach: behind the blank line that ends the paragraph and
+// as many lines again as the highest window's number (and one byte more,
+// which the last look at a line reads).
+constexpr pool_count lift_behind_bytes = 1 << 20;
+constexpr long lift_from_lines = 3;
+
+lifted_text lift_text_behind(const window_info* v) {
+    long lines = 0;
+    pool_pos p = v->line;
+    for (; p && *p != eof_mark && is_blank_line(p) == 0; p = next_line(p)) ++lines;
+    if (lines < lift_from_lines || !p || *p == eof_mark) return {};
+    long highest = 0;
+    for (const window_info* o = state.window_list; o; o = o->next)
+        if (o->file == v->file) highest = std::max(highest, o->line_number);
+    pool_pos after = lines_forward(p, highest + 1);
+    if (!after || after >= state.text_end || state.text_end - (after + 1) < lift_behind_bytes) return {};
+    return lift_to_pool_top(after + 1);
+}
+
 void format_lines(window_info* w, bool whole_paragraph) {
     store_back(w, 1);
     if (on_eof_line(w) || is_blank_line(w->line) == 1) return;
-    const int saved_wrap = modes.word_wrap;
+    const bool saved_wrap = modes.word_wrap;
     modes.word_wrap = true;
 
     window_info v = *w;
@@ -129,6 +153,7 @@ void format_lines(window_info* w, bool whole_paragraph) {
     const int was_modified = f->modified;
     const unsigned long stores_before = changed_line_stores();
     bool long_line_left = false;
+    const lifted_text lifted = lift_text_behind(&v);
     line_done done = line_done::next_line;
     // Told to end, the formatting stops after a whole line; the program
     // ends at its next wait for a key.
@@ -137,6 +162,7 @@ void format_lines(window_info* w, bool whole_paragraph) {
         done = format_one_line(&v, margin, long_line_left);
         margin = modes.left_margin;
     }
+    put_back(lifted);
     modes.word_wrap = saved_wrap;
     // Storing a line marks the file changed even when it stayed as it was.
     if (changed_line_stores() == stores_before) f->modified = was_modified;

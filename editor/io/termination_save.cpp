@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "editor/editor_state.h"
+#include "editor/text/lifted_text.h"
 #include "editor/io/safe_replace.h"
 #include "editor/io/text_writing.h"
 #include "editor/keys/break_handling.h"
@@ -143,6 +144,9 @@ std::vector<rescued_file> save_unsaved_files() {
 void end_on_signal(int signal_number) {
     // Nothing ends the program before every save file is complete.
     plat::termination_signals_held hold;
+    // A command that was cut short may have the text behind its lines
+    // lifted out of the way: the files are whole again first.
+    put_back_lifted_text();
     std::vector<rescued_file> rescued = save_unsaved_files();
     plat::ignore_termination_signals();
     exit_editor();

@@ -89,6 +89,15 @@ void release_free_space() {
     if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
 }
 
+void release_pages(pool_pos from, pool_pos to) {
+    if (!pool_base || !from || to <= from) return;
+    std::size_t page = page_size();
+    auto first = reinterpret_cast<std::uintptr_t>(from);
+    first = (first + page - 1) / page * page;
+    auto last = reinterpret_cast<std::uintptr_t>(to) / page * page;
+    if (first < last) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 pool_count pool_free_bytes() {
     if (!state.pool_end || !state.text_end) return 0;
     return state.pool_end - state.text_end;

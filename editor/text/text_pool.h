@@ -27,6 +27,9 @@ void release_pool();
 // Returns the memory behind the free space (text_end to pool_end) to the
 // system; the text is untouched. Useful after a large amount of text left.
 void release_free_space();
+// Gives the pages wholly inside [from, to) of the pool back to the system
+// (their bytes read as 0 after); for free space only.
+void release_pages(pool_pos from, pool_pos to);
 
 // Free bytes: pool_end - text_end.
 pool_count pool_free_bytes();

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "editor/blocks/range_block_moves.h"
@@ -248,8 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
                 {"a[11b\n112]b\n223b\n\n"}},
         op_case{"move_down_into_the_middle_of_itself_does_nothing", box, {"ab[12cd\nab3|4]cd\n"}, "Alt-M",
                 {"ab[12cd\nab34]cd\n"}},
-        op_case{"move_down_and_right_leaves_short_lines_their_padding", box, {"[ab\nc~]~~~|\n"}, "Alt-M",
-                {"\n    ab\n     c \n\n"}},
+        // A short line of the box padded as a destination gives up its
+        // segment's columns as it stands then: what it received stays in
+        // line with the lines above it.
+        op_case{"move_down_and_right_keeps_padded_short_lines_in_line", box, {"[ab\nc~]~~~|\n"}, "Alt-M",
+                {"\n   ab\n     c \n\n"}},
+        op_case{"move_right_onto_its_lower_lines_keeps_a_padded_short_line_in_line", box,
+                {"01[23456789abcdef\nABCDEFGHIJKL|MNOP\nshort~]\n\n"}, "Alt-M",
+                {"016789abcdef\nABGHIJKL2345MNOP\nsh      CDEF\n            ort \n\n"}},
         op_case{"overlay_pads_and_lengthens", box, {"[XYZ]\nab~~|\n"}, "Alt-O", {"[XYZ]\nab  XYZ\n\n"}},
         op_case{"group_delete_of_a_box", box, {"|a[bcdef\nab\nabcd]ef\n"}, "Alt-G", {"aef\na\naef\n"}},
         op_case{"fill_lengthens_short_lines", box, {"|a[bcdef\nab~~]\n"}, "Alt-F x", {"a[xxxef\naxxx]\n"}},
@@ -350,6 +358,73 @@ TEST_F(small_pool, a_move_that_would_overflow_the_pool_is_refused) {
     EXPECT_TRUE(state.block_marked);
 }
 
+// A stream copy is let in when the pool holds what it inserts and the blanks
+// it adds, with one byte to spare, and refused when it lacks one byte more.
+struct stream_room_case {
+    const char* name;
+    std::string first_line, middle_line, last_line;  // the block's 20 lines
+    int B, E;
+    pool_count added;  // what the copy adds with the cursor in column 0
+};
+
+std::ostream& operator<<(std::ostream& out, const stream_room_case& c) { return out << c.name; }
+
+class stream_copy_room : public editor_test, public ::testing::WithParamInterface<std::tuple<stream_room_case, int>> {
+protected:
+    stream_copy_room() : editor_test(8192) {}
+};
+
+TEST_P(stream_copy_room, reserves_exactly_what_the_copy_adds) {
+    const auto& [c, lacking] = GetParam();
+    std::string text = c.first_line + "\n";
+    for (int i = 2; i < 20; ++i) text += c.middle_line + "\n";
+    text += c.last_line + "\n\n";
+    file_info* f = add_file(text);
+    // Another file takes the pool down to 2,100 free bytes.
+    add_file(std::string(static_cast<std::size_t>(state.pool_end - state.text_end - 2101), 'f'), "filler.txt");
+    ASSERT_EQ(state.pool_end - state.text_end, 2100);
+    window_info* w = add_window(f, 1, 20);
+    state.current_window = w;
+    state.current_file = f;
+    set_block(f, stream, 1, c.B, 20, c.E);
+    // The cursor column pads the empty line 21: one blank more per column.
+    const pool_count col = 2100 - 1 - c.added + lacking;
+    ASSERT_GE(col, 0);
+    ASSERT_LE(col, 150);
+    place_cursor(w, 21, 20, static_cast<int>(col));
+    redraw_screen(w);
+    keys_.keys("Alt-C");
+    main_loop_turn();
+    if (lacking) {
+        EXPECT_EQ(cells(w->bottom_row, 0, 49), "Warning: not enough memory for block: press a key");
+        EXPECT_EQ(file_text(f), text);
+    } else {
+        EXPECT_EQ(row_text(w->bottom_row).find("Warning"), std::string::npos);
+        EXPECT_EQ(f->line_count, 21 + 19);
+        EXPECT_EQ(state.pool_end - state.text_end, 1) << "the copy added what was reserved";
+    }
+    EXPECT_TRUE(records_consistent());
+}
+
+const std::string line99(99, 'x');
+
+std::string stream_room_name(const ::testing::TestParamInfo<std::tuple<stream_room_case, int>>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_lacking_one_byte" : "_fits");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    stream_blocks, stream_copy_room,
+    ::testing::Combine(
+        ::testing::Values(
+            // 19 lines of 100 bytes from column 0, then 98 columns of the last.
+            stream_room_case{"whole_lines", line99, line99, line99, 0, 97, 19 * 100 + 98},
+            // The first line padded with 40 blanks to column 50 gives its
+            // line end; the last line padded with 93 blanks to 98 columns.
+            stream_room_case{"short_ends_padded", std::string(10, 'a'), line99, "short", 50, 97,
+                             40 + 1 + 18 * 100 + 93 + 98}),
+        ::testing::Values(0, 1)),
+    stream_room_name);
+
 class large_block : public editor_test {};
 
 TEST_F(large_block, the_screen_is_shown_before_a_large_copy_starts) {
@@ -412,6 +487,44 @@ TEST_F(text_insertion, inserts_lines_at_the_cursor_and_moves_windows_and_the_blo
     } catch (const plat::script_used_up&) {}
     EXPECT_EQ(cells(w->bottom_row, 0, 39), "Warning: Error: line would be too long.");
     EXPECT_EQ(file_text(first), "abc  tail\n12\n34\n5\ndef\nghi\n");
+}
+
+// Every window below the cursor line, far below too, keeps its line number
+// (one on the end-of-file line may be pulled back) and is put on the line now
+// at that number.
+TEST_F(text_insertion, windows_below_find_the_lines_now_at_their_numbers) {
+    std::mt19937 random(17);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        TearDown();
+        SetUp();
+        std::string text;
+        const int lines = 1 + below(30);
+        for (int i = 0; i < lines; ++i) text += std::string(static_cast<std::size_t>(below(8)), 'x') + "\n";
+        if (below(4) == 0) text += "last";
+        file_info* f = add_file(text, "a.txt");
+        std::vector<window_info*> windows;
+        for (int i = 0; i < 3; ++i) {
+            window_info* v = add_window(f, 1 + 7 * i, 6 + 7 * i);
+            place_cursor(v, 1 + below(lines + 1), 1 + 7 * i, 0);
+            windows.push_back(v);
+        }
+        window_info* w = windows[static_cast<std::size_t>(below(3))];
+        w->text_col = below(12);
+        std::vector<long> numbers;
+        for (window_info* v : windows) numbers.push_back(v->line_number);
+        const long counted = f->line_count;
+        std::string insert;
+        for (int i = 0, n = below(5); i < n; ++i) insert += std::string(static_cast<std::size_t>(below(5)), 'i') + "\n";
+        insert += std::string(static_cast<std::size_t>(below(3)), 'j');
+        ASSERT_EQ(insert_text_at_cursor(w, insert.data(), static_cast<pool_count>(insert.size())), 0);
+        ASSERT_TRUE(records_consistent()) << "round " << round;
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            if (numbers[i] <= counted) {
+                EXPECT_EQ(windows[i]->line_number, numbers[i]);
+            }
+        }
+    }
 }
 
 }  // namespace
