@@ -13,7 +13,7 @@
 #include "editor/blocks/block_resolution.h"
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
-#include "editor/commands/line_buffer_edits.h"
+#include "editor/text/line_buffer_edits.h"
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/text/line_buffer.h"
@@ -333,7 +333,7 @@ void reference_expand_block_tabs(window_info* w) {
          v.line = next_line(v.line), ++v.line_number) {
         const pool_count len = line_length(v.line);
         if (!std::memchr(v.line, '\t', static_cast<std::size_t>(len))) continue;
-        if (len >= state.max_line_length) {
+        if (len > longest_line()) {
             too_long = true;  // more than the line buffer holds: left as it is
             continue;
         }
@@ -341,9 +341,9 @@ void reference_expand_block_tabs(window_info* w) {
         load_line_buffer(v.line, w->bottom_row);
         // The growth must fit the free pool as well: nothing is cut.
         pool_count room = pool_free_bytes() + jex::buffer_length();
-        int limit = room < state.max_line_length ? static_cast<int>(room) : state.max_line_length;
+        int limit = room < longest_line() ? static_cast<int>(room) : longest_line();
         const expansion done = expand_buffer_tabs(limit);
-        if (done != expansion::whole) (limit < state.max_line_length ? no_room : too_long) = true;
+        if (done != expansion::whole) (limit < longest_line() ? no_room : too_long) = true;
         if (done != expansion::none) {
             store_line_buffer(v.line, &v, 1);
             any = true;
