@@ -25,7 +25,7 @@ wait_for " 1a *notes.txt"
 pid=$(pid_of jex)
 [ -n "$pid" ] || fail "no jex under the shell"
 tmux kill-session -t "$E2E_SESSION"
-wait_ended "$pid" 30 "jex after its terminal closed"
+wait_ended "$pid"
 [ "$(od -An -c "$work/notes.txt.save" | tr -d ' \n')" = 'keptfirst\r\nsecond\r\n' ] ||
     fail "closing the terminal: notes.txt.save is $(od -An -c "$work/notes.txt.save" 2>&1)"
 [ "$(files_in "$work")" = "notes.txt notes.txt.save " ] || fail "closing the terminal left: $(files_in "$work")"
