@@ -28,10 +28,11 @@ kill -TSTP "$pid"
 wait_state "$pid" T 10 "jex did not stop"
 
 # The terminal hands the shell the rest of the paste before any key typed
-# after it. Ctrl-U drops what is left on the shell's input line (a part of a
-# line, or the paste's end marker shown as text); the line after it shows the
+# after it. The paste ends with a line end, so what the shell may have left
+# on its input line is a piece of the paste's end marker ("~", "[201~" ...):
+# Enter runs it as a command that is not found. The line after it shows the
 # shell is through.
-send C-u
+send Enter
 send -l 'echo "end of the paste: $((6 * 7))"'
 send Enter
 wait_for "end of the paste: 42" 60
