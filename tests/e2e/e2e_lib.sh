@@ -125,11 +125,14 @@ session_field() {
 pid_of() { session_field pid "$1"; }
 state_of() { session_field stat "$1"; }
 
-# wait_ended PID [SECONDS [WHAT]]: waits until the process is gone.
+# wait_ended PID [SECONDS [WHAT]]: waits until the process has ended: gone,
+# or a zombie its parent has not reaped yet (a shell that lost its terminal
+# can take seconds to).
+running() { kill -0 "$1" 2>/dev/null && ! ps -o stat= -p "$1" 2>/dev/null | grep -q '^Z'; }
 wait_ended() {
     limit=${2:-10}
     i=0
-    while kill -0 "$1" 2>/dev/null; do
+    while running "$1"; do
         i=$((i + 1))
         [ "$i" -lt $((limit * 20)) ] || fail "${3:-process $1} did not end"
         sleep 0.05

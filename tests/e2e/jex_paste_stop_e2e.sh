@@ -28,16 +28,16 @@ kill -TSTP "$pid"
 wait_state "$pid" T 10 "jex did not stop"
 
 # The terminal hands the shell the rest of the paste before any key typed
-# after it. Ctrl-U drops what is left on the shell's input line (a part of a
-# line, or the paste's end marker shown as text); the line after it shows the
-# shell is through. The shell's line editor can still take the last byte of
-# the end marker after the Ctrl-U ("~echo: command not found"): a line whose
-# command was not found is typed again, numbered anew.
+# after it. The paste ends with a line end, so what the shell may have left
+# on its input line is a piece of the paste's end marker ("~", "[201~" ...):
+# Enter runs it as a command that is not found. The line after it shows the
+# shell is through; should a stray byte still spoil that line ("~echo: command
+# not found"), it is typed again, numbered anew.
+send Enter
 try=0
 echoed=
 while [ "$try" -lt 5 ] && [ -z "$echoed" ]; do
     try=$((try + 1))
-    send C-u
     send -l "echo \"end of the paste: \$((6 * 7)) try $try\""
     send Enter
     i=0
@@ -47,7 +47,7 @@ while [ "$try" -lt 5 ] && [ -z "$echoed" ]; do
             echoed=1
             break
         fi
-        [ "$(printf '%s\n' "$now" | grep -c 'command not found')" -lt "$try" ] || break
+        [ "$(printf '%s\n' "$now" | grep -c 'echo.*command not found')" -lt "$try" ] || break
         sleep 0.1
         i=$((i + 1))
     done

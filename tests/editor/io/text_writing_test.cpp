@@ -151,16 +151,19 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
     write_file(path, "the old text\r\n");
     ASSERT_EQ(link(path.c_str(), dir_.file("other-name.txt").c_str()), 0);
 
-    // Each write to the file wakes the test; the save is killed at the first
-    // one that leaves the file neither empty, nor old, nor complete.
+    // Each write to the file wakes the test.
     plat::unique_fd writes(inotify_init1(IN_CLOEXEC));
     ASSERT_TRUE(writes);
     ASSERT_GE(inotify_add_watch(writes.get(), path.c_str(), IN_MODIFY), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) _exit(save(f, path) == 0 ? 0 : 1);
-    // Watched until the save ends, however long the safe copy and its sync
-    // take on a busy machine.
+    // The save runs at the lowest priority, so that on a busy machine the
+    // watching below sees it write rather than the other way round.
+    if (child == 0) _exit(setpriority(PRIO_PROCESS, 0, 19) == 0 && save(f, path) == 0 ? 0 : 1);
+    // Killed while the file is being written over (no longer the old 14
+    // bytes, not yet all of the new text) and the safe copy is there. Watched
+    // until the save ends, however long it takes.
+    const std::string backup = dir_.file("keep.txt.jex-backup");
     bool killed = false;
     for (off_t size = 0; !killed && size != full;) {
         pollfd ready{writes.get(), POLLIN, 0};
@@ -170,7 +173,7 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
         struct stat st;
         if (stat(path.c_str(), &st) != 0) break;
         size = st.st_size;
-        if (size > 0 && size < full && size != 14) {
+        if (size != 14 && size < full && access(backup.c_str(), F_OK) == 0) {
             kill(child, SIGKILL);
             killed = true;
         }
@@ -179,7 +182,7 @@ TEST_F(file_saving_test, a_save_killed_in_place_leaves_a_backup_that_opening_rep
     waitpid(child, &status, 0);
     ASSERT_TRUE(killed) << "the save ended before it could be killed";
     ASSERT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(read_file(dir_.file("keep.txt.jex-backup")), "the old text\r\n");
+    EXPECT_EQ(read_file(backup), "the old text\r\n");
 
     // Opening the file warns of what the interrupted save left.
     EXPECT_THROW(load_file(path), plat::script_used_up);
