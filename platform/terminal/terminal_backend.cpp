@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/terminal/input_decoder.h"
@@ -323,10 +324,13 @@ private:
     }
 
     // A paste that will not be finished becomes one paste of what has come.
+    // What the decoder held back is the start of the end marker (the stop or
+    // the silence cut it off), not text.
     void hand_over_paste_so_far() {
         if (!decoder_.in_paste) return;
         std::string bytes = std::move(decoder_.paste);
-        bytes += pending_;
+        constexpr std::string_view end_marker = "\x1b[201~";
+        if (end_marker.substr(0, pending_.size()) != pending_) bytes += pending_;
         pending_.clear();
         decoder_.paste.clear();
         decoder_.in_paste = false;

@@ -87,4 +87,20 @@ wait_for "Abandon changes? (y/n)"
 send -l "y"
 wait_for "[exit 0]"
 stop_session
+
+# 6. The same, cut inside its end marker: the start of the marker that came
+# is not text.
+printf 'one\n' > "$work/q.txt"
+start_in "$work" sh -c "\"$JEX\" q.txt; echo \"[exit \$?]\"; sleep 30"
+wait_for " 1a  q.txt"
+tmux send-keys -t "$E2E_SESSION" -H 1b 5b 32 30 30 7e 68 65 6c 6c 6f 1b 5b 32 30 31
+wait_for "helloone"
+send -l "X"
+wait_for "helloXone"
+screen | grep -qF "[201" && fail "the cut end marker went into the text"
+send F3
+wait_for "Abandon changes? (y/n)"
+send -l "y"
+wait_for "[exit 0]"
+stop_session
 echo "ok"
