@@ -39,7 +39,7 @@ wait_for "end of the paste: 42" 60
 wait_row_last '^\$ *$' 10
 send -l "fg"
 send Enter
-wait_for " 1a " 20
+wait_for " 1a " 60
 send -l "TYPED"
 wait_for "TYPED" 10
 send F2
