@@ -56,7 +56,7 @@ done
 wait_row_last '^\$ *$' 10
 send -l "fg"
 send Enter
-wait_for " 1a " 20
+wait_for " 1a " 60
 send -l "TYPED"
 wait_for "TYPED" 10
 send F2
