@@ -72,4 +72,14 @@ for name in notes.txt dang.txt mine.txt; do
     [ -L "$work/stk/$name" ] || fail "stk/$name is no longer a link"
 done
 [ "$(files_in "$work/stk")" = "dang.txt mine.txt notes.txt " ] || fail "stk/ holds: $(files_in "$work/stk")"
+
+# jex ends before the session does, so that no rescue of the changed file
+# is being written while the scratch folder is removed.
+send F3
+wait_for "Abandon changes? (y/n)"
+send -l y
+wait_for " 1a  a.txt"
+send F3
+wait_for "[exit 0]"
+stop_session
 echo "ok"
