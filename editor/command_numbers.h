@@ -145,10 +145,13 @@ enum number : int {
     goto_marker_10 = 120,
     // Files
     quit_file = 121,
+    // Undo and redo of whole changes (beyond the line and undelete commands)
+    undo_change = 122,
+    redo_change = 123,
 };
 
 // Commands 0 to count - 1 have a routine in the command table.
-constexpr int count = 122;
+constexpr int count = 124;
 
 // Set in `command` by word wrap and the block operations while they drive
 // line breaking; no key gives it and the table has no entry for it.

@@ -23,6 +23,7 @@
 #include "editor/commands/tabs.h"
 #include "editor/commands/type_char.h"
 #include "editor/commands/undelete_lines.h"
+#include "editor/commands/undo_redo.h"
 #include "editor/commands/undo_line.h"
 #include "editor/commands/window_moves.h"
 #include "editor/commands/word_moves.h"
@@ -196,6 +197,9 @@ constexpr command_entry command_entries[] = {
     {cmd::goto_marker_10, goto_marker},
     // Files
     {cmd::quit_file, quit_file},
+    // Undo and redo
+    {cmd::undo_change, undo_change},
+    {cmd::redo_change, redo_change},
 };
 
 constexpr std::array<command_routine, cmd::count> build_command_table() {

@@ -1,6 +1,7 @@
 #include "editor/editor_state.h"
 
 #include "editor/text/text_pool.h"
+#include "editor/text/undo_history.h"
 
 namespace jex {
 
@@ -34,6 +35,7 @@ void forget_records() {
 void reset_editor_state() {
     release_records();
     release_pool();
+    forget_changes();
     state = editor_state{};
     modes = mode_flags{};
 }

@@ -10,6 +10,7 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/undo_history.h"
 #include "editor/windows/mouse_actions.h"
 #include "editor/windows/window_order.h"
 #include "editor/windows/window_tiling.h"
@@ -47,8 +48,11 @@ void show_search_indicator(int index, std::uint8_t attr) {
     put_text(texts[index], state.status_row, indicator_col, attr);
 }
 
+void (*command_observer)() = nullptr;
+
 void run_editor() {
     while (state.quit_requested != 1 && state.current_window) {
+        if (command_observer) command_observer();
         follow_terminal_size();
         window_info* w = state.current_window;
         take_line_ending(w->file);
@@ -67,12 +71,14 @@ void run_editor() {
             state.indicator_shown = 0;
             show_search_indicator(indicator_blank, state.status_colour);
         }
+        begin_command();
         if (state.key == key_paste)
             paste_text(w, plat::paste_text());
         else if (state.key == key_mouse)
             mouse_action(w, plat::mouse_news_read());
         else if (state.command >= 0 && state.command < cmd::count)
             command_table[state.command](w);
+        end_command();
     }
     clear_screen();
     set_cursor(0, 0);

@@ -22,6 +22,7 @@
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
+#include "editor/text/change_record.h"
 
 namespace jex {
 
@@ -127,6 +128,7 @@ void handle_match(replace_job& job, pool_pos pos) {
         stop_replace(job, why);
         return;
     }
+    note_change(pos, job.pattern_length, job.r);
     move_text(pos + job.r, pos + job.pattern_length, state.text_end - (pos + job.pattern_length));
     std::memcpy(pos, state.replacement.data(), static_cast<std::size_t>(job.r));
     record_replacement(job, pos);

@@ -10,6 +10,7 @@
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
+#include "editor/text/change_record.h"
 
 namespace jex {
 
@@ -90,6 +91,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
     }
 
     pool_pos behind = line + old;
+    note_change(line, old, fresh);
     move_text(behind + delta, behind, state.text_end - behind);
     state.text_end += delta;
     std::memcpy(line, state.line_buffer, static_cast<std::size_t>(fresh));

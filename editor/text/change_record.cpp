@@ -1,0 +1,115 @@
+#include "editor/text/change_record.h"
+
+#include <algorithm>
+
+#include "editor/editor_state.h"
+
+namespace jex {
+
+namespace {
+
+change_notes notes;
+bool recording = true;
+
+// Extents closer than this join, the bytes between them held on both sides:
+// cheaper than an extent of their own.
+constexpr pool_count join_distance = 32;
+
+struct split_text {
+    const char* low_end = nullptr;  // nullptr: no gap
+    const char* high_start = nullptr;
+};
+
+// Appends the bytes of closed positions [from, from + n) of the pool.
+void append_text(std::string& to, const split_text& s, const char* from, pool_count n) {
+    if (n <= 0) return;
+    if (s.low_end && from + n > s.low_end) {
+        if (from < s.low_end) {
+            pool_count low = s.low_end - from;
+            to.append(from, static_cast<std::size_t>(low));
+            from += low;
+            n -= low;
+        }
+        to.append(s.high_start + (from - s.low_end), static_cast<std::size_t>(n));
+        return;
+    }
+    to.append(from, static_cast<std::size_t>(n));
+}
+
+bool holds_eof_mark(const split_text& s, const char* from, pool_count n) {
+    std::string between;
+    append_text(between, s, from, n);
+    return between.find(eof_mark) != std::string::npos;
+}
+
+void note(const char* at, pool_count removed, pool_count inserted, const split_text& s) {
+    if (!recording || !state.pool_start || (removed == 0 && inserted == 0)) return;
+    std::vector<change_extent>& ex = notes.extents;
+    const pool_count o = at - state.pool_start;
+    const pool_count e = o + removed;
+    // The extents the note reaches: those ending at or after o - join and
+    // starting at or before e + join, with no file boundary between.
+    auto lo = std::lower_bound(ex.begin(), ex.end(), o - join_distance,
+                               [](const change_extent& x, pool_count v) { return x.offset + x.length < v; });
+    auto hi = lo;
+    while (hi != ex.end() && hi->offset <= e + join_distance) ++hi;
+    while (lo != hi && lo->offset + lo->length < o &&
+           holds_eof_mark(s, state.pool_start + lo->offset + lo->length, o - (lo->offset + lo->length)))
+        ++lo;
+    while (hi != lo && (hi - 1)->offset > e &&
+           holds_eof_mark(s, state.pool_start + e, (hi - 1)->offset - e))
+        --hi;
+
+    const pool_count start = lo != hi ? std::min(o, lo->offset) : o;
+    const pool_count end = lo != hi ? std::max(e, (hi - 1)->offset + (hi - 1)->length) : e;
+    change_extent merged;
+    merged.offset = start;
+    merged.length = (end - start) + (inserted - removed);
+    // The old text of [start, end): the extents' held bytes where they lie,
+    // the pool's bytes between them.
+    pool_count at_pos = start;
+    bool first = true;
+    for (auto it = lo; it != hi; ++it) {
+        if (first && it->offset == start) {
+            merged.held = std::move(it->held);
+        } else {
+            append_text(merged.held, s, state.pool_start + at_pos, it->offset - at_pos);
+            merged.held += it->held;
+        }
+        first = false;
+        notes.held_bytes -= it->held_length;
+        at_pos = it->offset + it->length;
+    }
+    append_text(merged.held, s, state.pool_start + at_pos, end - at_pos);
+    merged.held_length = static_cast<pool_count>(merged.held.size());
+    notes.held_bytes += merged.held_length;
+
+    const pool_count shift = inserted - removed;
+    auto place = ex.erase(lo, hi);
+    place = ex.insert(place, std::move(merged));
+    if (shift != 0)
+        for (auto it = place + 1; it != ex.end(); ++it) it->offset += shift;
+}
+
+}  // namespace
+
+void note_change(const char* at, pool_count removed, pool_count inserted) {
+    note(at, removed, inserted, split_text{});
+}
+
+void note_change_across_gap(const char* at, pool_count removed, pool_count inserted, const char* low_end,
+                            const char* high_start) {
+    note(at, removed, inserted, split_text{low_end, high_start});
+}
+
+const change_notes& pending_notes() { return notes; }
+
+change_notes take_notes() {
+    change_notes taken = std::move(notes);
+    notes = change_notes{};
+    return taken;
+}
+
+void set_recording(bool on) { recording = on; }
+
+}  // namespace jex
