@@ -184,9 +184,9 @@ void shift_behind(const file_info* f, pool_count delta) {
     // A block's positions are kept as offsets by the views; a block in a file
     // behind moves here.
     for (file_info* g = state.file_list; g; g = g->next)
-        if (g != f && g->text_start > f->text_start && g->block_kind != no_block) {
-            g->block_begin_pos += delta;
-            g->block_end_pos += delta;
+        if (g != f && g->text_start > f->text_start) {
+            if (g->block_begin_pos) g->block_begin_pos += delta;
+            if (g->block_end_pos) g->block_end_pos += delta;
         }
 }
 
@@ -269,8 +269,8 @@ void restore_view(const view_state& v, const change_step& s) {
         std::copy(std::begin(fv.markers), std::end(fv.markers), std::begin(f->markers));
         f->line_count = fv.line_count;
         f->block_kind = fv.block_kind;
-        f->block_begin_pos = fv.block_kind != no_block ? f->text_start + fv.block_begin : nullptr;
-        f->block_end_pos = fv.block_kind != no_block ? f->text_start + fv.block_end : nullptr;
+        f->block_begin_pos = fv.block_begin >= 0 ? f->text_start + fv.block_begin : nullptr;
+        f->block_end_pos = fv.block_end >= 0 ? f->text_start + fv.block_end : nullptr;
         f->block_begin_col = fv.block_begin_col;
         f->block_begin_line = fv.block_begin_line;
         f->block_end_col = fv.block_end_col;
@@ -318,10 +318,8 @@ view_state capture_view() {
         fv.line_count = f->line_count;
         fv.modified = f->modified;
         fv.block_kind = f->block_kind;
-        if (f->block_kind != no_block) {
-            fv.block_begin = f->block_begin_pos - f->text_start;
-            fv.block_end = f->block_end_pos - f->text_start;
-        }
+        if (f->block_begin_pos) fv.block_begin = f->block_begin_pos - f->text_start;
+        if (f->block_end_pos) fv.block_end = f->block_end_pos - f->text_start;
         fv.block_begin_col = f->block_begin_col;
         fv.block_begin_line = f->block_begin_line;
         fv.block_end_col = f->block_end_col;

@@ -83,7 +83,7 @@ void compare_views(const view_state& want, const char* when) {
             if (a.block_kind != b.block_kind || a.block_begin_line != b.block_begin_line ||
                 a.block_end_line != b.block_end_line || a.block_begin_col != b.block_begin_col ||
                 a.block_end_col != b.block_end_col ||
-                (a.block_kind != jex::no_block && (a.block_begin != b.block_begin || a.block_end != b.block_end)))
+                a.block_begin != b.block_begin || a.block_end != b.block_end)
                 fail(std::string("a block differs ") + when);
             if (a.line_count != b.line_count) fail(std::string("a line count differs ") + when);
         }
