@@ -154,6 +154,9 @@ void drop_unchanged(std::vector<change_extent>& extents) {
 void push_step(std::vector<change_extent> extents) {
     change_step s;
     s.extents = std::move(extents);
+    // Notes grow their bytes as they join; what is kept is no larger than held.
+    for (change_extent& e : s.extents)
+        if (e.held.capacity() > e.held.size() + e.held.size() / 32) e.held.shrink_to_fit();
     for (const change_extent& e : s.extents) {
         file_info* f = file_at(state.pool_start + e.offset);
         if (f && !touches(s, f)) s.files.push_back(f);
