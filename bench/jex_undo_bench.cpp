@@ -109,43 +109,53 @@ int main(int argc, char** argv) {
     std::printf("file %ld MB\n", mb);
     report("line block delete of half the file:", del, static_cast<double>(half) * (width + 1), "deleted byte");
 
-    // Every "e" replaced by "E", without prompting, from the top.
-    cmd_t.clear();
-    undo_t.clear();
-    redo_t.clear();
-    costs rep_all;
-    long replaced = 0;
-    for (int rep = 0; rep < 3; ++rep) {
-        window_info* w = make_file(pool, lines);
-        file_info* f = w->file;
-        const std::string before(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
-        plat::headless_backend keys;
-        plat::set_backend(&keys);
-        keys.keys("Shift-F7").type("e").keys("Enter").type("E").keys("Enter").type("n");
-        auto start = clock_type::now();
-        try {
-            run_editor();
-        } catch (const plat::script_used_up&) {}
-        cmd_t.push_back(seconds_since(start));
-        rep_all.held = undo_history_bytes();
-        replaced = 0;
-        for (char c : before) replaced += c == 'e';
-        start = clock_type::now();
-        undo_step(w->bottom_row);
-        undo_t.push_back(seconds_since(start));
-        rep_all.exact =
-            rep_all.exact && before == std::string(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
-        start = clock_type::now();
-        redo_step(w->bottom_row);
-        redo_t.push_back(seconds_since(start));
-        plat::set_backend(&backend);
+    // Every "e" replaced by "E", without prompting: forward from the top, and
+    // backward from the end (the changes then come from the end backwards).
+    bool all_exact = del.exact;
+    for (const bool backward : {false, true}) {
+        cmd_t.clear();
+        undo_t.clear();
+        redo_t.clear();
+        costs rep_all;
+        long replaced = 0;
+        for (int rep = 0; rep < 3; ++rep) {
+            window_info* w = make_file(pool, lines);
+            file_info* f = w->file;
+            if (backward) {
+                w->line = f->file_end - 1;
+                w->line_number = lines + 1;
+            }
+            const std::string before(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
+            plat::headless_backend keys;
+            plat::set_backend(&keys);
+            keys.keys(backward ? "Shift-F8" : "Shift-F7").type("e").keys("Enter").type("E").keys("Enter").type("n");
+            auto start = clock_type::now();
+            try {
+                run_editor();
+            } catch (const plat::script_used_up&) {}
+            cmd_t.push_back(seconds_since(start));
+            rep_all.held = undo_history_bytes();
+            replaced = 0;
+            for (char c : before) replaced += c == 'e';
+            start = clock_type::now();
+            undo_step(w->bottom_row);
+            undo_t.push_back(seconds_since(start));
+            rep_all.exact = rep_all.exact &&
+                            before == std::string(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
+            start = clock_type::now();
+            redo_step(w->bottom_row);
+            redo_t.push_back(seconds_since(start));
+            plat::set_backend(&backend);
+        }
+        rep_all.command = median(cmd_t);
+        rep_all.undo = median(undo_t);
+        rep_all.redo = median(redo_t);
+        report(backward ? "replace of every e by E, backward from the end (with the prompts and the screen):"
+                        : "replace of every e by E, forward from the top (with the prompts and the screen):",
+               rep_all, static_cast<double>(mb) * (1 << 20), "byte of the span changed");
+        std::printf("  (%ld replacements: %.2f bytes held per replaced byte)\n", replaced,
+                    static_cast<double>(rep_all.held) / static_cast<double>(replaced));
+        all_exact = all_exact && rep_all.exact;
     }
-    rep_all.command = median(cmd_t);
-    rep_all.undo = median(undo_t);
-    rep_all.redo = median(redo_t);
-    report("replace of every e by E (with the prompts and the screen):", rep_all, static_cast<double>(mb) * (1 << 20),
-           "byte of the span changed");
-    std::printf("  (%ld replacements: %.2f bytes held per replaced byte)\n", replaced,
-                static_cast<double>(rep_all.held) / static_cast<double>(replaced));
-    return del.exact && rep_all.exact ? 0 : 1;
+    return all_exact ? 0 : 1;
 }

@@ -4,10 +4,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
-#include "editor/text/change_record.h"
 
 namespace jex {
 

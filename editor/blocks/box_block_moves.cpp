@@ -6,11 +6,11 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
-#include "editor/text/change_record.h"
 
 namespace jex {
 

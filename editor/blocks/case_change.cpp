@@ -8,8 +8,8 @@
 #include "editor/command_numbers.h"
 #include "editor/commands/line_buffer_edits.h"
 #include "editor/editor_state.h"
-#include "editor/text/line_walking.h"
 #include "editor/text/change_record.h"
+#include "editor/text/line_walking.h"
 #include "platform/util/word_scan.h"
 
 namespace jex {

@@ -9,10 +9,10 @@
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
-#include "editor/text/change_record.h"
 
 namespace jex {
 

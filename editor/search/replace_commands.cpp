@@ -18,11 +18,11 @@
 #include "editor/search/replace_runs.h"
 #include "editor/search/search_passes.h"
 #include "editor/search/skip_tables.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
-#include "editor/text/change_record.h"
 
 namespace jex {
 

@@ -9,8 +9,8 @@
 #include "editor/search/search_passes.h"
 #include "editor/search/string_scans.h"
 #include "editor/search/text_gap.h"
-#include "editor/text/line_walking.h"
 #include "editor/text/change_record.h"
+#include "editor/text/line_walking.h"
 
 namespace jex {
 

@@ -42,6 +42,15 @@ bool holds_eof_mark(const split_text& s, const char* from, pool_count n) {
     return between.find(eof_mark) != std::string::npos;
 }
 
+// Puts the reversed front bytes before held.
+void settle(change_extent& x) {
+    if (x.front.empty()) return;
+    std::string all(x.front.rbegin(), x.front.rend());
+    all += x.held;
+    x.held = std::move(all);
+    std::string().swap(x.front);
+}
+
 void note(const char* at, pool_count removed, pool_count inserted, const split_text& s) {
     if (!recording || !state.pool_start || (removed == 0 && inserted == 0)) return;
     std::vector<change_extent>& ex = notes.extents;
@@ -60,6 +69,21 @@ void note(const char* at, pool_count removed, pool_count inserted, const split_t
            holds_eof_mark(s, state.pool_start + e, (hi - 1)->offset - e))
         --hi;
 
+    const pool_count shift = inserted - removed;
+    if (hi - lo == 1 && e <= lo->offset) {
+        // Wholly before the one extent it reaches: the old bytes up to the
+        // extent go on its front.
+        std::string piece;
+        append_text(piece, s, at, lo->offset - o);
+        lo->front.append(piece.rbegin(), piece.rend());
+        lo->held_length += static_cast<pool_count>(piece.size());
+        notes.held_bytes += static_cast<pool_count>(piece.size());
+        lo->length += (lo->offset - o) + shift;
+        lo->offset = o;
+        for (auto it = lo + 1; it != ex.end(); ++it) it->offset += shift;
+        return;
+    }
+    for (auto it = lo; it != hi; ++it) settle(*it);
     const pool_count start = lo != hi ? std::min(o, lo->offset) : o;
     const pool_count end = lo != hi ? std::max(e, (hi - 1)->offset + (hi - 1)->length) : e;
     change_extent merged;
@@ -84,7 +108,6 @@ void note(const char* at, pool_count removed, pool_count inserted, const split_t
     merged.held_length = static_cast<pool_count>(merged.held.size());
     notes.held_bytes += merged.held_length;
 
-    const pool_count shift = inserted - removed;
     auto place = ex.erase(lo, hi);
     place = ex.insert(place, std::move(merged));
     if (shift != 0)
@@ -105,6 +128,7 @@ void note_change_across_gap(const char* at, pool_count removed, pool_count inser
 const change_notes& pending_notes() { return notes; }
 
 change_notes take_notes() {
+    for (change_extent& x : notes.extents) settle(x);
     change_notes taken = std::move(notes);
     notes = change_notes{};
     return taken;

@@ -22,6 +22,10 @@ struct change_extent {
     std::string held;
     pool_count held_length = 0;  // held.size(), or its size in the spill file
     long long spill_offset = -1; // where held lies in the step's spill file
+    // While notes come in: bytes that go before `held`, in reverse order (a
+    // run of changes made from the end backwards grows the extent at its
+    // front without moving what it holds).
+    std::string front;
 };
 
 // The extents of the step in progress, by offset; no two overlap or touch.

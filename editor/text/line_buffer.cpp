@@ -7,10 +7,10 @@
 #include "editor/screen/messages.h"
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
-#include "editor/text/change_record.h"
 
 namespace jex {
 

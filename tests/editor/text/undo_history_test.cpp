@@ -68,6 +68,8 @@ TEST_F(undo_test, each_kind_of_step_is_undone_and_redone_byte_for_byte_with_its_
         {"tab expansion", "Down Alt-L Alt-L Up", "Alt-E", "", "alpha beta\ngamma  delta\n        epsilon e\nzeta\n"},
         {"replace all", "", "Shift-F7 Alt-D e Enter Alt-D E E Enter n c", "",
          "alpha bEEta\ngamma  dEElta\n\tEEpsilon EE\nzEEta\n"},
+        {"replace all backward", "Down Down", "Shift-F8 Alt-D e Enter Alt-D E E Enter n c", "",
+         "alpha bEEta\ngamma  dEElta\n\tEEpsilon EE\nzEEta\n"},
         {"delete word", "", "Ctrl-T", "", "alpha beta\ndelta\n\tepsilon e\nzeta\n"},
         {"undelete", "", "Alt-D Alt-Y", "", nullptr},
     };
