@@ -272,8 +272,8 @@ void restore_view(const view_state& v, const change_step& s) {
         std::copy(std::begin(fv.markers), std::end(fv.markers), std::begin(f->markers));
         f->line_count = fv.line_count;
         f->block_kind = fv.block_kind;
-        f->block_begin_pos = fv.block_begin >= 0 ? f->text_start + fv.block_begin : nullptr;
-        f->block_end_pos = fv.block_end >= 0 ? f->text_start + fv.block_end : nullptr;
+        f->block_begin_pos = fv.has_block_begin ? f->text_start + fv.block_begin : nullptr;
+        f->block_end_pos = fv.has_block_end ? f->text_start + fv.block_end : nullptr;
         f->block_begin_col = fv.block_begin_col;
         f->block_begin_line = fv.block_begin_line;
         f->block_end_col = fv.block_end_col;
@@ -321,8 +321,10 @@ view_state capture_view() {
         fv.line_count = f->line_count;
         fv.modified = f->modified;
         fv.block_kind = f->block_kind;
-        if (f->block_begin_pos) fv.block_begin = f->block_begin_pos - f->text_start;
-        if (f->block_end_pos) fv.block_end = f->block_end_pos - f->text_start;
+        fv.has_block_begin = f->block_begin_pos != nullptr;
+        fv.has_block_end = f->block_end_pos != nullptr;
+        if (fv.has_block_begin) fv.block_begin = f->block_begin_pos - f->text_start;
+        if (fv.has_block_end) fv.block_end = f->block_end_pos - f->text_start;
         fv.block_begin_col = f->block_begin_col;
         fv.block_begin_line = f->block_begin_line;
         fv.block_end_col = f->block_end_col;

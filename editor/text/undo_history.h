@@ -23,8 +23,10 @@ struct file_view {
     long line_count = 0;
     int modified = 0;
     jex::block_kind block_kind = no_block;
-    pool_count block_begin = -1;  // from text_start; -1 for no position
-    pool_count block_end = -1;
+    bool has_block_begin = false;  // block positions held (they are kept from text_start)
+    bool has_block_end = false;
+    pool_count block_begin = 0;
+    pool_count block_end = 0;
     int block_begin_col = 0;
     long block_begin_line = 0;
     int block_end_col = 0;

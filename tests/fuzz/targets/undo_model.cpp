@@ -83,8 +83,15 @@ void compare_views(const view_state& want, const char* when) {
             if (a.block_kind != b.block_kind || a.block_begin_line != b.block_begin_line ||
                 a.block_end_line != b.block_end_line || a.block_begin_col != b.block_begin_col ||
                 a.block_end_col != b.block_end_col ||
-                a.block_begin != b.block_begin || a.block_end != b.block_end)
-                fail(std::string("a block differs ") + when);
+                a.has_block_begin != b.has_block_begin || a.has_block_end != b.has_block_end || a.block_begin != b.block_begin || a.block_end != b.block_end)
+                fail(std::string("a block differs ") + when + ": kind " + std::to_string(a.block_kind) + "/" +
+                     std::to_string(b.block_kind) + " lines " + std::to_string(a.block_begin_line) + "-" +
+                     std::to_string(a.block_end_line) + "/" + std::to_string(b.block_begin_line) + "-" +
+                     std::to_string(b.block_end_line) + " cols " + std::to_string(a.block_begin_col) + "-" +
+                     std::to_string(a.block_end_col) + "/" + std::to_string(b.block_begin_col) + "-" +
+                     std::to_string(b.block_end_col) + " at " + std::to_string(a.block_begin) + "-" +
+                     std::to_string(a.block_end) + "/" + std::to_string(b.block_begin) + "-" +
+                     std::to_string(b.block_end));
             if (a.line_count != b.line_count) fail(std::string("a line count differs ") + when);
         }
     if (want.block_marked != now.block_marked || want.block_file != now.block_file)
