@@ -206,8 +206,10 @@ bool read_fully_at(int fd, char* to, pool_count n, long long at) {
 
 // Puts every extent's held bytes in the text and holds what stood there.
 bool swap_extents(change_step& s, int row) {
+    // The extents that shrink the text go first, so the pool never holds
+    // more than the larger of the two texts.
     pool_count growth = 0;
-    for (const change_extent& e : s.extents) growth += std::max<pool_count>(0, e.held_length - e.length);
+    for (const change_extent& e : s.extents) growth += e.held_length - e.length;
     if (growth > pool_free_bytes()) {
         show_error(error_warning, row, "buffer full, cannot undo");
         return false;
@@ -228,10 +230,13 @@ bool swap_extents(change_step& s, int row) {
             }
     }
     set_recording(false);
-    std::vector<pool_count> deltas(s.extents.size());
-    for (std::size_t k = s.extents.size(); k-- > 0;) {
+    const std::size_t n = s.extents.size();
+    std::vector<pool_count> deltas(n, 0);
+    // shrunk_below[k]: what the first pass moved extent k by.
+    std::vector<pool_count> shrunk_below(n + 1, 0);
+    auto swap_one = [&](std::size_t k, pool_count moved_by) {
         change_extent& e = s.extents[k];
-        pool_pos at = state.pool_start + e.offset;
+        pool_pos at = state.pool_start + e.offset + moved_by;
         file_info* f = file_at(at);
         const pool_count delta = e.held_length - e.length;
         std::string now;
@@ -249,7 +254,16 @@ bool swap_extents(change_step& s, int row) {
         e.length = e.held_length;
         e.held = std::move(now);
         e.held_length = old_length;
-    }
+    };
+    // Each pass goes from the last extent back: the ones below a swap keep
+    // their offsets; the second pass adds what the first moved them by.
+    std::vector<bool> grows(n);
+    for (std::size_t k = 0; k < n; ++k) grows[k] = s.extents[k].held_length > s.extents[k].length;
+    for (std::size_t k = n; k-- > 0;)
+        if (!grows[k]) swap_one(k, 0);
+    for (std::size_t k = 0; k < n; ++k) shrunk_below[k + 1] = shrunk_below[k] + deltas[k];
+    for (std::size_t k = n; k-- > 0;)
+        if (grows[k]) swap_one(k, shrunk_below[k]);
     set_recording(true);
     pool_count moved = 0;
     long long spill_at = 0;
