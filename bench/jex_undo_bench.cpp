@@ -96,11 +96,11 @@ int main(int argc, char** argv) {
         cmd_t.push_back(seconds_since(start));
         del.held = undo_history_bytes();
         start = clock_type::now();
-        undo_step(w->bottom_row);
+        undo_step();
         undo_t.push_back(seconds_since(start));
         del.exact = del.exact && before == std::string(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
         start = clock_type::now();
-        redo_step(w->bottom_row);
+        redo_step();
         redo_t.push_back(seconds_since(start));
     }
     del.command = median(cmd_t);
@@ -138,12 +138,12 @@ int main(int argc, char** argv) {
             replaced = 0;
             for (char c : before) replaced += c == 'e';
             start = clock_type::now();
-            undo_step(w->bottom_row);
+            undo_step();
             undo_t.push_back(seconds_since(start));
             rep_all.exact = rep_all.exact &&
                             before == std::string(f->text_start, static_cast<std::size_t>(f->file_end - f->text_start));
             start = clock_type::now();
-            redo_step(w->bottom_row);
+            redo_step();
             redo_t.push_back(seconds_since(start));
             plat::set_backend(&backend);
         }

@@ -23,6 +23,8 @@ void release_records() {
 }
 
 void forget_records() {
+    // The history names files and windows: it goes with them.
+    forget_changes();
     state.window_list = nullptr;
     state.current_window = nullptr;
     state.file_list = nullptr;
@@ -35,7 +37,6 @@ void forget_records() {
 void reset_editor_state() {
     release_records();
     release_pool();
-    forget_changes();
     state = editor_state{};
     modes = mode_flags{};
 }

@@ -10,7 +10,6 @@
 #include <map>
 
 #include "editor/editor_state.h"
-#include "editor/screen/messages.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
 #include "platform/util/unique_fd.h"
@@ -205,29 +204,21 @@ bool read_fully_at(int fd, char* to, pool_count n, long long at) {
 }
 
 // Puts every extent's held bytes in the text and holds what stood there.
-bool swap_extents(change_step& s, int row) {
+step_result swap_extents(change_step& s) {
     // The extents that shrink the text go first, so the pool never holds
     // more than the larger of the two texts.
     pool_count growth = 0;
     for (const change_extent& e : s.extents) growth += e.held_length - e.length;
-    if (growth > pool_free_bytes()) {
-        show_error(error_warning, row, "buffer full, cannot undo");
-        return false;
-    }
+    if (growth > pool_free_bytes()) return step_no_room;
     plat::unique_fd new_spill;
     if (s.spill) {
         const char* dir = std::getenv("TMPDIR");
         if (!dir || !*dir) dir = "/tmp";
         new_spill = plat::unique_fd(open(dir, O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-        if (!new_spill) {
-            show_error(error_warning, row, "cannot write the undo file");
-            return false;
-        }
+        if (!new_spill) return step_file_failed;
         for (const change_extent& e : s.extents)
-            if (!plat::write_fully(new_spill.get(), state.pool_start + e.offset, static_cast<std::size_t>(e.length))) {
-                show_error(error_warning, row, "cannot write the undo file");
-                return false;
-            }
+            if (!plat::write_fully(new_spill.get(), state.pool_start + e.offset, static_cast<std::size_t>(e.length)))
+                return step_file_failed;
     }
     set_recording(false);
     const std::size_t n = s.extents.size();
@@ -276,7 +267,7 @@ bool swap_extents(change_step& s, int row) {
         }
     }
     if (s.spill) s.spill = std::move(new_spill);
-    return true;
+    return step_done;
 }
 
 void restore_view(const view_state& v, const change_step& s) {
@@ -368,34 +359,34 @@ void close_pending_step() {
 
 void end_command() { close_pending_step(); }
 
-bool undo_step(int row) {
+step_result undo_step() {
     close_pending_step();
-    if (applied <= first_index) return false;
+    if (applied <= first_index) return step_none;
     change_step& s = steps[static_cast<std::size_t>(applied - 1 - first_index)];
     held_total -= s.held_bytes;
-    const bool done = swap_extents(s, row);
+    const step_result done = swap_extents(s);
     s.held_bytes = in_memory_bytes(s);
     held_total += s.held_bytes;
-    if (!done) return false;
+    if (done != step_done) return done;
     --applied;
     restore_view(s.before, s);
     run_view = capture_view();
-    return true;
+    return step_done;
 }
 
-bool redo_step(int row) {
+step_result redo_step() {
     close_pending_step();
-    if (applied >= first_index + static_cast<long>(steps.size())) return false;
+    if (applied >= first_index + static_cast<long>(steps.size())) return step_none;
     change_step& s = steps[static_cast<std::size_t>(applied - first_index)];
     held_total -= s.held_bytes;
-    const bool done = swap_extents(s, row);
+    const step_result done = swap_extents(s);
     s.held_bytes = in_memory_bytes(s);
     held_total += s.held_bytes;
-    if (!done) return false;
+    if (done != step_done) return done;
     ++applied;
     restore_view(s.after, s);
     run_view = capture_view();
-    return true;
+    return step_done;
 }
 
 long undo_steps_available() { return applied - first_index; }

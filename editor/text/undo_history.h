@@ -60,10 +60,17 @@ void end_command();
 // Closes the step in progress now (undo, redo and saving do it first).
 void close_pending_step();
 
-// Undoes the last applied step / applies the next undone one; false when
-// there is none (or, with a warning on `row`, the pool has no room).
-bool undo_step(int row);
-bool redo_step(int row);
+// What undo_step and redo_step did.
+enum step_result : int {
+    step_done = 0,
+    step_none = 1,          // no step to undo (or redo)
+    step_no_room = -1,      // the pool cannot hold the text the step gives back
+    step_file_failed = -2,  // the temporary file of a large step could not be written
+};
+
+// Undoes the last applied step / applies the next undone one.
+step_result undo_step();
+step_result redo_step();
 long undo_steps_available();
 // Steps made since the program started (each new step adds one).
 long steps_recorded();

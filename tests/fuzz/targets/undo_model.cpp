@@ -29,6 +29,7 @@ struct undo_model {
     view_state last_view, run_start;
     bool buffer_was_active = false;
     long recorded = 0;
+    bool file_added = false;  // a file came in while the history held steps
 };
 
 undo_model m;
@@ -123,6 +124,7 @@ void start_over() {
     m.files = current_files();
     m.position = jex::undo_steps_available();
     m.redo = jex::redo_steps_available();
+    if (m.position != 0 || m.redo != 0) m.file_added = true;
     texts now = current_texts();
     if (m.position == 0 && m.redo == 0) m.loaded = now;
     for (const auto& [f, t] : now)
@@ -215,7 +217,13 @@ void check_undo_all() {
     jex::store_line_buffer(w->line, w, 1);
     jex::close_pending_step();
     if (current_files() != m.files) return;
-    while (jex::undo_step(w->bottom_row)) {}
+    jex::step_result r;
+    while ((r = jex::undo_step()) == jex::step_done) {}
+    // Older text always fits the pool again, unless a file came in since.
+    if (r == jex::step_no_room) {
+        if (!m.file_added) fail("no room to undo");
+        return;
+    }
     if (jex::undo_steps_available() != 0) fail("steps are left after undoing all");
     compare_texts(m.loaded, "after undoing every step");
 }
