@@ -17,6 +17,7 @@
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
 #include "editor/main_loop.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
 #include "editor/text/undo_history.h"
@@ -156,6 +157,25 @@ int main(int argc, char** argv) {
         std::printf("  (%ld replacements: %.2f bytes held per replaced byte)\n", replaced,
                     static_cast<double>(rep_all.held) / static_cast<double>(replaced));
         all_exact = all_exact && rep_all.exact;
+    }
+    // The forward replace once more with the recorder off: what recording costs.
+    {
+        std::vector<double> bare_t;
+        for (int rep = 0; rep < 3; ++rep) {
+            make_file(pool, lines);
+            plat::headless_backend keys;
+            plat::set_backend(&keys);
+            keys.keys("Shift-F7").type("e").keys("Enter").type("E").keys("Enter").type("n");
+            set_recording(false);
+            auto start = clock_type::now();
+            try {
+                run_editor();
+            } catch (const plat::script_used_up&) {}
+            bare_t.push_back(seconds_since(start));
+            set_recording(true);
+            plat::set_backend(&backend);
+        }
+        std::printf("the forward replace with nothing recorded: %8.1f ms\n", median(bare_t) * 1e3);
     }
     return all_exact ? 0 : 1;
 }
