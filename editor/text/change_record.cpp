@@ -1,6 +1,7 @@
 #include "editor/text/change_record.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "editor/editor_state.h"
 
@@ -37,9 +38,14 @@ void append_text(std::string& to, const split_text& s, const char* from, pool_co
 }
 
 bool holds_eof_mark(const split_text& s, const char* from, pool_count n) {
-    std::string between;
-    append_text(between, s, from, n);
-    return between.find(eof_mark) != std::string::npos;
+    if (n <= 0) return false;
+    if (s.low_end && from + n > s.low_end) {
+        const pool_count low = from < s.low_end ? s.low_end - from : 0;
+        if (low > 0 && std::memchr(from, eof_mark, static_cast<std::size_t>(low))) return true;
+        const char* high = s.high_start + (from + low - s.low_end);
+        return std::memchr(high, eof_mark, static_cast<std::size_t>(n - low)) != nullptr;
+    }
+    return std::memchr(from, eof_mark, static_cast<std::size_t>(n)) != nullptr;
 }
 
 // Puts the reversed front bytes before held.
@@ -80,6 +86,22 @@ void note(const char* at, pool_count removed, pool_count inserted, const split_t
         notes.held_bytes += static_cast<pool_count>(piece.size());
         lo->length += (lo->offset - o) + shift;
         lo->offset = o;
+        for (auto it = lo + 1; it != ex.end(); ++it) it->offset += shift;
+        return;
+    }
+    if (hi - lo == 1 && o >= lo->offset) {
+        // At or behind the start of the one extent it reaches (a run of
+        // changes made forward): the extent grows in place.
+        settle(*lo);
+        const pool_count lo_end = lo->offset + lo->length;
+        if (e > lo_end) {
+            const std::size_t had = lo->held.size();
+            append_text(lo->held, s, state.pool_start + lo_end, e - lo_end);
+            const auto added = static_cast<pool_count>(lo->held.size() - had);
+            lo->held_length += added;
+            notes.held_bytes += added;
+        }
+        lo->length = (std::max(e, lo_end) - lo->offset) + shift;
         for (auto it = lo + 1; it != ex.end(); ++it) it->offset += shift;
         return;
     }
