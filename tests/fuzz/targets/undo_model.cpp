@@ -10,6 +10,7 @@
 #include "editor/text/line_buffer.h"
 #include "editor/text/undo_history.h"
 #include "fuzz/fuzz_targets.h"
+#include "platform/terminal/program_exit.h"
 
 namespace fuzz {
 
@@ -214,7 +215,13 @@ void check_undo_model() {
 void check_undo_all() {
     if (!jex::state.current_window || !m.started) return;
     jex::window_info* w = jex::state.current_window;
-    jex::store_line_buffer(w->line, w, 1);
+    // A full pool warns when the line is stored, and the warning waits for a
+    // key the script no longer has: then the run ends without this check.
+    try {
+        jex::store_line_buffer(w->line, w, 1);
+    } catch (const plat::script_used_up&) {
+        return;
+    }
     jex::close_pending_step();
     if (current_files() != m.files) return;
     jex::step_result r;
