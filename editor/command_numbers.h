@@ -145,6 +145,9 @@ enum number : int {
     goto_marker_10 = 120,
     // Files
     quit_file = 121,
+    // Undo and redo of whole changes (beyond the line and undelete commands)
+    undo_change = 122,
+    redo_change = 123,
     // Not a command: one past the last, so that commands 0 to count - 1 have
     // a routine in the command table.
     count

@@ -24,6 +24,7 @@
 #include "editor/commands/tabs.h"
 #include "editor/commands/undelete_lines.h"
 #include "editor/commands/undo_line.h"
+#include "editor/commands/undo_redo.h"
 #include "editor/commands/window_moves.h"
 #include "editor/commands/word_moves.h"
 #include "editor/files/attribute_command.h"
@@ -194,6 +195,9 @@ constexpr command_entry command_entries[] = {
     {cmd::goto_marker_10, goto_marker},
     // Files
     {cmd::quit_file, quit_file},
+    // Undo and redo
+    {cmd::undo_change, undo_change},
+    {cmd::redo_change, redo_change},
 };
 
 constexpr bool each_command_once() {

@@ -1,6 +1,7 @@
 #include "editor/editor_state.h"
 
 #include "editor/text/text_pool.h"
+#include "editor/text/undo_history.h"
 
 namespace jex {
 
@@ -22,6 +23,8 @@ void release_records() {
 }
 
 void forget_records() {
+    // The history names files and windows: it goes with them.
+    forget_changes();
     state.window_list = nullptr;
     state.current_window = nullptr;
     state.file_list = nullptr;

@@ -10,6 +10,7 @@
 #include "editor/screen/screen_drawing.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/undo_history.h"
 #include "editor/text/window_order.h"
 #include "editor/windows/mouse_actions.h"
 #include "editor/windows/window_tiling.h"
@@ -40,8 +41,11 @@ void take_line_ending(const file_info* f) {
 
 }  // namespace
 
+void (*command_observer)() = nullptr;
+
 void run_editor() {
     while (!state.quit_requested && state.current_window) {
+        if (command_observer) command_observer();
         follow_terminal_size();
         window_info* w = state.current_window;
         take_line_ending(w->file);
@@ -63,12 +67,14 @@ void run_editor() {
             state.indicator_shown = false;
             show_search_indicator(indicator_blank, state.status_colour);
         }
+        begin_command();
         if (state.key == key_paste)
             paste_text(w, plat::paste_text());
         else if (state.key == key_mouse)
             mouse_action(w, plat::mouse_news_read());
         else if (state.command >= 0 && state.command < cmd::count)
             command_table[state.command](w);
+        end_command();
     }
     clear_screen();
     set_cursor(0, 0);

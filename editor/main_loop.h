@@ -3,6 +3,10 @@
 #pragma once
 namespace jex {
 
+// When set, called between commands (before the first one, and after every
+// key the main loop has handled): tests watch the editor's state there.
+extern void (*command_observer)();
+
 // Runs until a command sets quit_requested; then clears the screen and puts
 // the cursor at the top left corner.
 void run_editor();

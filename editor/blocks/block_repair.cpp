@@ -4,6 +4,7 @@
 
 #include "editor/editor_state.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
@@ -49,6 +50,7 @@ pool_count pad_line(file_info* f, pool_pos line, pool_count length) {
     if (have >= length) return 0;
     pool_count added = length - have;
     pool_pos end = line + have;
+    note_change(end, 0, added);
     move_text(end + added, end, state.text_end - end);
     std::memset(end, ' ', static_cast<std::size_t>(added));
     state.text_end += added;

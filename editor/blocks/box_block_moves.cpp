@@ -7,6 +7,7 @@
 #include "editor/text/lifted_text.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
@@ -49,6 +50,7 @@ void buffer_remove(pool_count col, pool_count n) {
 // or an empty line is added. w is the working copy on the new line's number.
 void append_line_end(file_info* f, const window_info* w) {
     pool_pos mark = f->file_end - 1;
+    note_change(mark, 0, 1);
     move_text(mark + 1, mark, state.text_end - mark);
     *mark = line_end;
     ++state.text_end;

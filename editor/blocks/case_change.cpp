@@ -7,6 +7,7 @@
 #include "editor/blocks/long_block_work.h"
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "platform/util/word_scan.h"
@@ -79,6 +80,7 @@ void change_block_case(window_info* w) {
         pool_pos p = b->block_begin_pos;
         for (long n = b->block_begin_line; p && n <= b->block_end_line; ++n, p = next_line(p)) {
             const long len = static_cast<long>(line_length(p));
+            if (len > B) note_change(p + B, std::min(E - B + 1, len - B), std::min(E - B + 1, len - B));
             if (len > B) transform_bytes(command, p + B, static_cast<std::size_t>(std::min(E - B + 1, len - B)));
         }
     } else {
@@ -89,6 +91,7 @@ void change_block_case(window_info* w) {
             const long last = static_cast<long>(line_length(to));
             to += last < E ? last : E + 1;
         }
+        if (from < to) note_change(from, to - from, to - from);
         if (from < to) transform_bytes(command, from, static_cast<std::size_t>(to - from));
     }
     b->redraw = redraw_all;

@@ -9,6 +9,7 @@
 #include "editor/editor_state.h"
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/text_pool.h"
@@ -31,6 +32,7 @@ void pad_holding(file_info* f, pool_pos line, pool_count length, Held&... held) 
 // returns where it is now.
 pool_pos insert_range(pool_pos at, pool_pos from, pool_count n, bool from_pool) {
     const bool behind = from_pool && from >= at;
+    note_change(at, 0, n);
     move_text(at + n, at, state.text_end - at);
     state.text_end += n;
     if (behind) from += n;
@@ -62,6 +64,7 @@ void swap_ranges(pool_pos low, pool_pos mid, pool_pos high) {
 }
 
 void remove_range(pool_pos from, pool_pos to) {
+    note_change(from, to - from, 0);
     move_text(from, to, state.text_end - to);
     state.text_end -= to - from;
 }

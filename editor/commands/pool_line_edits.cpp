@@ -4,6 +4,7 @@
 #include "editor/screen/messages.h"
 #include "editor/screen/status_line.h"
 #include "editor/screen/window_header.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer_edits.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
@@ -26,6 +27,7 @@ void moved(window_info* w, pool_count delta) {
 bool open_pool_gap(window_info* w, pool_pos at, pool_count count) {
     if (count <= 0) return true;
     if (count > pool_free_bytes()) return false;
+    note_change(at, 0, count);
     move_text(at + count, at, state.text_end - at);
     moved(w, count);
     return true;
@@ -33,6 +35,7 @@ bool open_pool_gap(window_info* w, pool_pos at, pool_count count) {
 
 void remove_pool_bytes(window_info* w, pool_pos at, pool_count count) {
     if (count <= 0) return;
+    note_change(at, count, 0);
     move_text(at, at + count, state.text_end - (at + count));
     moved(w, -count);
 }

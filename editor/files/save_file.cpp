@@ -14,6 +14,7 @@
 #include "editor/screen/messages.h"
 #include "editor/text/cut_short_files.h"
 #include "editor/text/line_buffer.h"
+#include "editor/text/undo_history.h"
 #include "editor/windows/window_closing.h"
 #include "platform/dos/attributes.h"
 #include "platform/terminal/frame.h"
@@ -117,6 +118,7 @@ int save_file(window_info* w) {
     restore_row(row, under);
     if (result == 0) {
         f->modified = 0;
+        mark_saved(f);
         f->text_after_eof = false;
     }
     return result;
@@ -152,6 +154,7 @@ int save_file_as(window_info* w) {
             warn_not_written(row, answer, errno);
         } else {
             f->modified = 0;
+            mark_saved(f);
             if (own_file) {
                 f->read_from = stamp_of(f->name);
                 f->text_after_eof = false;

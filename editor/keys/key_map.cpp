@@ -125,6 +125,8 @@ constexpr key_binding key_bindings[] = {
     {key_shift_alt_7, cmd::goto_marker_7}, {key_shift_alt_8, cmd::goto_marker_8},
     {key_shift_alt_9, cmd::goto_marker_9}, {key_shift_alt_0, cmd::goto_marker_10},
     {key_alt_q, cmd::quit_file}, {key_f3, cmd::quit_file},
+    {key_alt_backspace, cmd::undo_change},
+    {key_alt_r, cmd::redo_change},
 };
 // clang-format on
 

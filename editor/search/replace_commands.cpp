@@ -17,6 +17,7 @@
 #include "editor/search/replace_runs.h"
 #include "editor/search/search_passes.h"
 #include "editor/search/skip_tables.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_buffer.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
@@ -131,6 +132,7 @@ void handle_match(replace_job& job, pool_pos pos) {
         stop_replace(job, why);
         return;
     }
+    note_change(pos, job.pattern_length, job.r);
     move_text(pos + job.r, pos + job.pattern_length, state.text_end - (pos + job.pattern_length));
     std::memcpy(pos, state.replacement.data(), static_cast<std::size_t>(job.r));
     record_replacement(job, pos);

@@ -8,6 +8,7 @@
 #include "editor/screen/status_line.h"
 #include "editor/search/search_passes.h"
 #include "editor/search/text_gap.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "platform/terminal/termination.h"
 
@@ -84,6 +85,7 @@ void replace_run(replace_job& job) {
         refused = replacement_refused(job, (found - v->line) + line_length(g.high_start));
         if (refused) break;
         widen_gap(g, job.delta);
+        note_change_across_gap(found, job.pattern_length, job.r, g.low_end, g.high_start);
         g.high_start += job.pattern_length;
         std::memcpy(g.low_end, state.replacement.data(), static_cast<std::size_t>(job.r));
         g.low_end += job.r;

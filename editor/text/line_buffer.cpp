@@ -4,6 +4,7 @@
 
 #include "editor/command_numbers.h"
 #include "editor/editor_state.h"
+#include "editor/text/change_record.h"
 #include "editor/text/line_walking.h"
 #include "editor/text/position_repair.h"
 #include "editor/text/text_pool.h"
@@ -97,6 +98,7 @@ void store_line_buffer(pool_pos line, window_info* w, int trim) {
 
     if (delta != 0 || std::memcmp(line, state.line_buffer, static_cast<std::size_t>(fresh)) != 0) ++changing_stores;
     pool_pos behind = line + old;
+    note_change(line, old, fresh);
     move_text(behind + delta, behind, state.text_end - behind);
     state.text_end += delta;
     std::memcpy(line, state.line_buffer, static_cast<std::size_t>(fresh));

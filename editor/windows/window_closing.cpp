@@ -7,6 +7,7 @@
 #include "editor/text/position_repair.h"
 #include "editor/text/record_links.h"
 #include "editor/text/text_pool.h"
+#include "editor/text/undo_history.h"
 #include "editor/windows/window_records.h"
 
 namespace jex {
@@ -70,6 +71,7 @@ void discard_file(file_info* f, const window_info* closed) {
     // The text of the files behind moves down over this one; the windows on
     // them first (they are found by their file lying behind f), then the files.
     const pool_count size = f->file_end - f->text_start;
+    forget_changes();
     move_text(f->text_start, f->file_end, state.text_end - f->file_end);
     state.text_end -= size;
     state.load_end = state.text_end;

@@ -69,7 +69,7 @@ TEST_F(main_loop_test, unmapped_keys_do_nothing_and_a_key_clears_the_search_indi
     show_search_indicator(indicator_wrapped, state.status_colour);
     state.indicator_shown = true;
     std::string before = cells(1, 0, 80);
-    keys_.keys("Alt-R Ctrl-Shift-6");
+    keys_.keys("Alt-F3 Ctrl-Shift-6");
     run();
     EXPECT_EQ(state.key, key_ctrl_char_base + 0x1E);  // Ctrl-^
     EXPECT_EQ(state.command, 0);

@@ -52,8 +52,12 @@ TEST(random_keys, JexKeepsThePoolRulesAfterEveryKey) {
         std::string keys(400, '\0');
         for (char& k : keys) {
             unsigned r = rng() % 100;
-            // Mostly commands, some typing, now and then Enter.
-            k = static_cast<char>(r < 55 ? 0x80 + rng() % 0x80 : r < 95 ? 0x20 + rng() % 0x5F : 0x0A);
+            // Mostly commands, some typing, now and then Enter, undo or redo.
+            k = static_cast<char>(r < 52 ? 0x80 + rng() % 0x80
+                                  : r < 88 ? 0x20 + rng() % 0x5F
+                                  : r < 94 ? 0x01
+                                  : r < 97 ? 0x02
+                                           : 0x0A);
         }
         SCOPED_TRACE("run " + std::to_string(run));
         EXPECT_EQ(fuzz::jex_random_keys(reinterpret_cast<const std::uint8_t*>(keys.data()), keys.size()), 0);

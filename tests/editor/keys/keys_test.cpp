@@ -42,7 +42,7 @@ TEST(read_key_test, keystrokes_become_the_key_codes_of_the_keyboard_table) {
         {"NumLockOff-Grey-Plus", key_grey_plus},
         {"F1", key_f1},
         {"Alt-X", key_alt_x},
-        {"Alt-R", 0x100 + 0x13},  // no command: 0x100 + its scan code
+        {"Alt-F3", 0x100 + 0x6A},  // no command: 0x100 + its scan code
         {"Grey-Up", key_up},
         {"character 0xE0 typed with Alt and the keypad", 0xE0, 0x00E0},
         {"Esc", key_esc},
@@ -150,6 +150,7 @@ TEST(key_map_test, every_bound_key_gives_its_command_and_every_other_key_none) {
         {"Shift-Alt-7", cmd::goto_marker_7}, {"Shift-Alt-8", cmd::goto_marker_8},
         {"Shift-Alt-9", cmd::goto_marker_9}, {"Shift-Alt-0", cmd::goto_marker_10},
         {"Alt-Q", cmd::quit_file}, {"F3", cmd::quit_file},
+        {"Alt-Backspace", cmd::undo_change}, {"Alt-R", cmd::redo_change},
     };
     // clang-format on
     std::set<int> bound_codes;

@@ -7,8 +7,10 @@
 
 #include "editor/editor_state.h"
 #include "editor/jex_program.h"
+#include "editor/main_loop.h"
 #include "fuzz/fuzz_targets.h"
 #include "fuzz/targets/scratch_directory.h"
+#include "fuzz/targets/undo_model.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse.h"
 #include "platform/pc/text_screen.h"
@@ -21,7 +23,7 @@ namespace fuzz {
 namespace {
 
 // Keys a byte of 0x80 or more stands for (below, the byte is typed as a
-// character when printable). Printing is left out: it would reach a printer.
+// character when printable, 0x01 is undo, 0x02 redo, the rest Enter). Printing is left out: it would reach a printer.
 const char* const command_keys[] = {
     "Enter",       "Backspace",
     "Del",         "Tab",
@@ -68,7 +70,8 @@ const char* const command_keys[] = {
     "Alt-1",       "Alt-2",
     "Shift-Alt-1", "Shift-Alt-2",
     "y",           "n",
-    "Space",
+    "Space",       "Alt-Backspace",
+    "Alt-R",
 };
 constexpr std::size_t command_key_count = sizeof command_keys / sizeof command_keys[0];
 
@@ -105,6 +108,10 @@ int jex_random_keys(const std::uint8_t* data, std::size_t size) {
             keys.type(std::string(1, static_cast<char>(b)));
         else if (b >= 0x80)
             keys.keys(command_keys[(b - 0x80) % command_key_count]);
+        else if (b == 0x01)
+            keys.keys("Alt-Backspace");
+        else if (b == 0x02)
+            keys.keys("Alt-R");
         else
             keys.keys("Enter");
     }
@@ -122,15 +129,22 @@ int jex_random_keys(const std::uint8_t* data, std::size_t size) {
     argv.push_back(nullptr);
     // When jex ends before the keys do, it is started again on the files as
     // they are now.
+    // Undo and redo are checked against a model after every key; at the end
+    // every step is undone and each file must be back as it was loaded.
+    jex::command_observer = check_undo_model;
     for (int run = 0; run < 50 && !keys.script_done(); ++run) {
+        reset_undo_model();
         try {
             jex::jex_main(static_cast<int>(args.size()), argv.data(), jex::terminal_use::keep_backend);
         } catch (const plat::script_used_up&) {
+            checking_backend::check();
+            check_undo_all();
             checking_backend::check();
             break;
         } catch (const plat::program_ended&) {}
         checking_backend::check();
     }
+    jex::command_observer = nullptr;
     jex::reset_editor_state();
     plat::set_backend(nullptr);
     unsetenv("JEX_POOL_MB");
