@@ -51,6 +51,7 @@ void swap_ranges(pool_pos low, pool_pos mid, pool_pos high) {
     const pool_count front = mid - low;
     const pool_count back = high - mid;
     if (front == 0 || back == 0) return;
+    note_change(low, high - low, high - low);
     pool_pos spare = state.text_end;
     if (front <= back) {
         move_text(spare, low, front);
@@ -109,9 +110,11 @@ void range_block_operation(block_job& j) {
     // Where the text and its line numbers stand as before once a move within
     // one file is done: behind the bytes it swaps.
     pool_pos settled = nullptr;
-    if (in && out) {
-        // A move: inserting at D and closing the old range swaps the block
-        // with the text between it and D; the text behind both stays.
+    if (in && out && dest == b) {
+        // A move within one file: inserting at D and closing the old range
+        // swaps the block with the text between it and D; the text behind
+        // both stays. (Between files each file's change is its own, as the
+        // undo history keeps them.)
         if (j.D >= source_end) {
             swap_ranges(source_start, source_end, j.D);
             settled = j.D;
