@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "editor/editor_state.h"
@@ -48,6 +49,27 @@ inline void make_only_file(jex::file_info* f) {
     state.load_end = f->file_end = state.text_end;
     state.file_list = state.current_file = f;
     state.file_count = 1;
+}
+
+// A fresh pool of `pool_bytes` bytes whose only file has `lines` lines of
+// `width` letters. Every page of the pool is touched once, so no run pays
+// first-touch faults.
+inline jex::file_info* make_lettered_file(std::size_t pool_bytes, long lines, int width) {
+    using jex::state;
+    start_bench_editor(pool_bytes);
+    std::memset(state.text_end, 0, static_cast<std::size_t>(state.pool_end - state.text_end));
+    jex::file_info* f = new_bench_file();
+    char* p = state.text_end;
+    for (long i = 0; i < lines; ++i) {
+        for (int k = 0; k < width; ++k) p[k] = static_cast<char>('a' + (i + k) % 26);
+        p[width] = jex::line_end;
+        p += width + 1;
+    }
+    *p++ = jex::eof_mark;
+    f->line_count = lines;
+    state.text_end = p;
+    make_only_file(f);
+    return f;
 }
 
 // f, whose text ends at text_end, becomes the only file, with one window on

@@ -55,24 +55,6 @@ window_info* add_window_at(file_info* f, long line, int top, int bottom) {
     return w;
 }
 
-// A fresh pool holding one file of `lines` lines of `width` characters.
-file_info* make_file(std::size_t pool_bytes, long lines, int width) {
-    start_bench_editor(pool_bytes);
-    // Every page of the pool is touched once, so no run pays first-touch faults.
-    std::memset(state.text_end, 0, static_cast<std::size_t>(state.pool_end - state.text_end));
-    file_info* f = new_bench_file();
-    char* p = state.text_end;
-    for (long i = 0; i < lines; ++i) {
-        for (int k = 0; k < width; ++k) p[k] = static_cast<char>('a' + (i + k) % 26);
-        p[width] = line_end;
-        p += width + 1;
-    }
-    *p++ = eof_mark;
-    f->line_count = lines;
-    state.text_end = p;
-    make_only_file(f);
-    return f;
-}
 
 void mark(file_info* f, block_kind kind, long bl, int bc, long el, int ec) {
     state.block_marked = true;
@@ -95,7 +77,7 @@ double run(int command, window_info* w) {
 // holding `behind_mb` MB of text behind its first 10,000 lines; seconds.
 double multi_line_once(const std::string& what, long behind_mb) {
     const long lines = 10000 + behind_mb * (1 << 20) / 100;
-    file_info* f = make_file(static_cast<std::size_t>(lines) * 100 + (std::size_t{96} << 20), lines, 99);
+    file_info* f = make_lettered_file(static_cast<std::size_t>(lines) * 100 + (std::size_t{96} << 20), lines, 99);
     // A second window at the file's end, except for the formatting: a window
     // below the paragraph keeps the text behind it in place.
     const bool formatting = what.rfind("format", 0) == 0;
@@ -199,7 +181,7 @@ int main(int argc, char** argv) {
     std::vector<double> copy_t, move_t, memmove_t, move_memmove_t;
     for (int rep = 0; rep < 3; ++rep) {
         // Copy: the first half of the file to its end.
-        file_info* f = make_file(pool, lines, width);
+        file_info* f = make_lettered_file(pool, lines, width);
         add_window_at(f, lines, 12, 22);
         window_info* w = add_window_at(f, lines, 1, 10);
         state.current_window = w;
@@ -215,7 +197,7 @@ int main(int argc, char** argv) {
 
         // Move: the first half to below the line after it (gap opened behind
         // the block, then the block's range closed).
-        f = make_file(pool, lines, width);
+        f = make_lettered_file(pool, lines, width);
         add_window_at(f, lines, 12, 22);
         w = add_window_at(f, half + 1, 1, 10);
         state.current_window = w;
@@ -251,7 +233,7 @@ int main(int argc, char** argv) {
     // Box copy: 80 columns by 10,000 lines, to the right of the box on its own lines.
     std::vector<double> box_t;
     for (int rep = 0; rep < 3; ++rep) {
-        file_info* f = make_file(std::size_t{64} << 20, 10000, 100);
+        file_info* f = make_lettered_file(std::size_t{64} << 20, 10000, 100);
         window_info* w = add_window_at(f, 1, 1, 22);
         w->text_col = 100;
         state.current_window = w;

@@ -33,22 +33,10 @@ constexpr int width = 79;  // 80 bytes a line
 
 // A fresh pool holding one file of `lines` lines, one window at its top.
 window_info* make_file(std::size_t pool_bytes, long lines) {
-    start_bench_editor(pool_bytes);
-    std::memset(state.text_end, 0, static_cast<std::size_t>(state.pool_end - state.text_end));
-    file_info* f = new_bench_file();
-    char* p = state.text_end;
-    for (long i = 0; i < lines; ++i) {
-        for (int k = 0; k < width; ++k) p[k] = static_cast<char>('a' + (i + k) % 26);
-        p[width] = line_end;
-        p += width + 1;
-    }
-    *p++ = eof_mark;
-    f->line_count = lines;
-    state.text_end = p;
+    file_info* f = make_lettered_file(pool_bytes, lines, width);
     window_info* w = show_only_file(f);
     w->line = f->text_start;
     w->line_number = 1;
-    w->cursor_row = w->top_row;
     return w;
 }
 
